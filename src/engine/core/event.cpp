@@ -1,0 +1,4 @@
+#include "engine/core/event.h"
+
+template class Callback<>;
+template class Event<>;
