@@ -6,7 +6,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
-pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET sdl2 SDL2_image freetype2 harfbuzz vorbisfile libnotify)
+pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET sdl2 libpng freetype2 harfbuzz vorbisfile libnotify)
 
 # What any file may include.
 add_library(common_libraries INTERFACE)
