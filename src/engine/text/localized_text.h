@@ -15,6 +15,8 @@ public:
     /// With an empty key the text is left to whoever else sets it.
     void SetKey(std::string newKey);
 
+    void AttachStep() override;
+
 private:
     void Refresh();
 
