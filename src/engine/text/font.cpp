@@ -25,7 +25,8 @@ FT_Pos ToSubpixels(float pixels) {
 Bitmap WhiteFromCoverage(const FT_Bitmap& coverage) {
     Bitmap pixels(static_cast<int>(coverage.width), static_cast<int>(coverage.rows));
     for (int y = 0; y < pixels.Height(); y++) {
-        for (int x = 0; x < pixels.Width(); x++) pixels.Row(y)[x] = coverage.buffer[y * coverage.pitch + x] * 0x01010101u;
+        for (int x = 0; x < pixels.Width(); x++)
+            pixels.Row(y)[x] = coverage.buffer[y * coverage.pitch + x] * 0x01010101u;
     }
     return pixels;
 }
@@ -44,8 +45,8 @@ Font::Font(const std::string& path) : handles(std::make_unique<Handles>()) {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     FT_Stroker stroker = nullptr;
-    const bool failed = FT_Init_FreeType(&library) || FT_New_Face(library, path.c_str(), 0, &face) ||
-                        FT_Stroker_New(library, &stroker);
+    const bool failed =
+        FT_Init_FreeType(&library) || FT_New_Face(library, path.c_str(), 0, &face) || FT_Stroker_New(library, &stroker);
     handles->library.reset(library);
     handles->face.reset(face);
     handles->stroker.reset(stroker);

@@ -59,7 +59,8 @@ GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {
         pages.push_back(std::make_shared<Texture>("glyphs", Bitmap(side, side)));
         usedHeight = CELL_MARGIN;
     }
-    return shelves.emplace_back(pages.back().get(), std::exchange(usedHeight, usedHeight + height), height, CELL_MARGIN);
+    return shelves.emplace_back(pages.back().get(), std::exchange(usedHeight, usedHeight + height), height,
+                                CELL_MARGIN);
 }
 
 void GlyphAtlas::StartAfreshIfFull() {

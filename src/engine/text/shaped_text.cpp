@@ -57,7 +57,11 @@ ShapedText::ShapedText(std::string_view text, const TextStyle& style) {
         const FontWeight weight = leader.bold ? Bolder(style.weight) : style.weight;
         for (const Font::ShapedGlyph& shaped : Engine::Local<Fonts>().Get(weight).Shape(run)) {
             const auto kind = IsBreakingSpace(run[shaped.character]) ? Item::Kind::Space : Item::Kind::Glyph;
-            add({.kind = kind, .advance = shaped.advance, .weight = weight, .glyph = shaped.glyph, .offset = shaped.offset},
+            add({.kind = kind,
+                 .advance = shaped.advance,
+                 .weight = weight,
+                 .glyph = shaped.glyph,
+                 .offset = shaped.offset},
                 first + shaped.character);
         }
         first += run.size();

@@ -87,7 +87,8 @@ void TextLayout::Place(const ShapedText& text, const ShapedText::Lines& lines, c
         for (const ShapedText::Item& item : std::span(text.Items()).subspan(line.first, line.end - line.first)) {
             using enum ShapedText::Item::Kind;
             const float end = pen + item.advance * fontSize;
-            characters.push_back({item.kind == Glyph || item.kind == Sprite, {{pen, lineBox.min.y}, {end, top}}, baseline});
+            characters.push_back(
+                {item.kind == Glyph || item.kind == Sprite, {{pen, lineBox.min.y}, {end, top}}, baseline});
             pen = end;
         }
         top -= lineHeight;
