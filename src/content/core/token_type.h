@@ -1,0 +1,4 @@
+#pragma once
+
+/// The kinds of token that are collected per world.
+enum class TokenType { Key };
