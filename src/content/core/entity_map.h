@@ -5,7 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/core/ordered_map.h"
+#include "engine/core/ordered.h"
 #include "framework/serialization/serialization_utils.h"
 
 /// Records by id, in the order of their content list.
@@ -25,24 +25,24 @@ EntityMap<T> DeserializeEntityDataMap(const KeyedRecord& parent, std::string_vie
     return CreateEntityDataMap(Corvane::SerializationUtils::DeserializeObjectList<T>(parent, key));
 }
 
+/// The map's records that pass the test, in its order.
+template <class T, class Predicate>
+std::vector<std::shared_ptr<T>> EntitiesOf(const EntityMap<T>& map, Predicate isWanted) {
+    std::vector<std::shared_ptr<T>> records;
+    for (const auto& [id, record] : map) {
+        if (isWanted(*record)) records.push_back(record);
+    }
+    return records;
+}
+
 template <class T>
 std::vector<std::shared_ptr<T>> EntitiesOf(const EntityMap<T>& map) {
-    std::vector<std::shared_ptr<T>> records;
-    records.reserve(map.size());
-    for (const auto& [id, record] : map) records.push_back(record);
-    return records;
+    return EntitiesOf(map, [](const T&) { return true; });
 }
 
 template <class T>
 JsonList SerializeEntityDataMap(const EntityMap<T>& map) {
     return Corvane::SerializationUtils::SerializeObjectList(EntitiesOf(map));
-}
-
-/// Null when the id is absent.
-template <class T>
-std::shared_ptr<T> TryFindEntity(const std::string& id, const EntityMap<T>& map) {
-    auto found = map.find(id);
-    return found == map.end() ? nullptr : found->second;
 }
 
 void LogMissingEntity(const std::type_info& type, const std::string& id);
@@ -51,7 +51,7 @@ void LogMissingEntity(const std::type_info& type, const std::string& id);
 template <class T, class... MoreMaps>
 std::shared_ptr<T> FindEntity(const std::string& id, const EntityMap<T>& map, const MoreMaps&... more) {
     for (const EntityMap<T>* candidates : {&map, &more...}) {
-        if (auto record = TryFindEntity(id, *candidates)) return record;
+        if (auto record = ValueOr(*candidates, id)) return record;
     }
     LogMissingEntity(typeid(T), id);
     return nullptr;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/customers/customer_state.h"
-#include "engine/core/ordered_map.h"
+#include "engine/core/ordered.h"
 #include "framework/serialization/serializable.h"
 
 class AbstractRuleReport;

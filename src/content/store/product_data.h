@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ordered_map.h"
+#include "engine/core/ordered.h"
 #include "framework/serialization/serializable.h"
 
 namespace Corvane::inline IAP {

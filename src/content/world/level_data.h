@@ -5,7 +5,7 @@
 
 #include "content/core/entity_data.h"
 #include "content/world/level_ad_bonus_data.h"
-#include "engine/core/ordered_map.h"
+#include "engine/core/ordered.h"
 
 class AbstractLevelRule;
 class ItemReward;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "content/core/entity_data.h"
-#include "engine/core/ordered_map.h"
+#include "engine/core/ordered.h"
 
 class ItemReward;
 class WorldData;

@@ -6,7 +6,7 @@
 
 #include "app/streaming/resource_address.h"
 #include "content/core/entity_data.h"
-#include "engine/core/ordered_map.h"
+#include "engine/core/ordered.h"
 
 class IngredientData;
 class IngredientInstance;

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/ordered_map.h"
+#include "engine/core/ordered.h"
 #include "engine/json/json_value.h"
 #include "framework/serialization/serializable.h"
 
 /// The rules by which every record reads its keys. A value that cannot be converted throws `JsonError`; a list or
-/// nested record that is absent or null is logged and reads as empty. Vectors, transforms and colours are in
-/// geometry_serialization.h, spreadsheet cells in csv.h.
+/// nested record that is absent or null is logged and reads as empty. Vectors, colours and spreadsheet cells have
+/// headers of their own beside this one.
 namespace Corvane::inline Serialization::SerializationUtils {
 
 template <class T>
