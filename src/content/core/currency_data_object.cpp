@@ -8,7 +8,8 @@ using namespace Corvane::SerializationUtils;
 
 std::string CurrencyDataObject::CurrencyPlural() const {
     return TranslateOrWarn(currencyPlural,
-                           "Unable to find a localization key {0} for plural currency of the currency data object {1}", id);
+                           "Unable to find a localization key {0} for plural currency of the currency data object {1}",
+                           id);
 }
 
 KeyedRecord CurrencyDataObject::Serialize() const {

@@ -12,7 +12,8 @@ TooltipDescription::TooltipDescription(std::string title, std::string body, std:
     : title(std::move(title)), body(std::move(body)), buttonLabel(std::move(buttonLabel)) {}
 
 std::string TooltipDescription::Title() const {
-    return TranslateOrWarn(title, "Unable to find a localization key {0} for title of this tooltip description {1}", id);
+    return TranslateOrWarn(title, "Unable to find a localization key {0} for title of this tooltip description {1}",
+                           id);
 }
 
 std::string TooltipDescription::Body() const {
@@ -20,8 +21,8 @@ std::string TooltipDescription::Body() const {
 }
 
 std::string TooltipDescription::ButtonLabel() const {
-    return TranslateOrWarn(buttonLabel,
-                           "Unable to find a localization key {0} for buttone label of this tooltip description {1}", id);
+    return TranslateOrWarn(
+        buttonLabel, "Unable to find a localization key {0} for buttone label of this tooltip description {1}", id);
 }
 
 KeyedRecord TooltipDescription::Serialize() const {

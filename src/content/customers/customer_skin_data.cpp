@@ -1,8 +1,8 @@
 #include "content/customers/customer_skin_data.h"
 
 #include "framework/core/service_locator.h"
-#include "progression/data_manager.h"
 #include "framework/serialization/serialization_utils.h"
+#include "progression/data_manager.h"
 
 using namespace Corvane;
 using namespace Corvane::SerializationUtils;

@@ -34,8 +34,8 @@ void AbstractOrderData::ReadRewards(const KeyedRecord& record) {
 std::string AbstractOrderData::TermsToString() const {
     std::string text;
     for (const std::string& dish : orderIngredientIDs) text += dish + "\n";
-    return text + Format("Patience: {0}\nBase Reward: {1:#.00}, Tip Reward: {2:#.00}\n", maximumPatienceRange.ToString(),
-                         baseReward, tipReward);
+    return text + Format("Patience: {0}\nBase Reward: {1:#.00}, Tip Reward: {2:#.00}\n",
+                         maximumPatienceRange.ToString(), baseReward, tipReward);
 }
 
 std::string OrderData::ToString() const {

@@ -5,11 +5,11 @@
 #include "content/core/compare.h"
 #include "content/events/world_event_data.h"
 #include "engine/core/log.h"
-#include "progression/clock/date_utils.h"
 #include "framework/core/service_locator.h"
-#include "progression/data_manager.h"
 #include "framework/serialization/colour_serialization.h"
 #include "framework/serialization/serialization_utils.h"
+#include "progression/clock/date_utils.h"
+#include "progression/data_manager.h"
 
 using namespace Corvane;
 using namespace Corvane::SerializationUtils;

@@ -1,10 +1,10 @@
 #include "content/goals/goal_data.h"
 
 #include "engine/core/log.h"
-#include "progression/rewards/item_reward.h"
 #include "framework/core/service_locator.h"
-#include "progression/data_manager.h"
 #include "framework/serialization/serialization_utils.h"
+#include "progression/data_manager.h"
+#include "progression/rewards/item_reward.h"
 
 using namespace Corvane;
 using namespace Corvane::SerializationUtils;

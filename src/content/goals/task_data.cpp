@@ -2,10 +2,10 @@
 
 #include "engine/core/format.h"
 #include "engine/core/numbers.h"
-#include "progression/converters/converter.h"
 #include "framework/core/service_locator.h"
-#include "progression/data_manager.h"
 #include "framework/serialization/serialization_utils.h"
+#include "progression/converters/converter.h"
+#include "progression/data_manager.h"
 
 using namespace Corvane;
 using namespace Corvane::SerializationUtils;
@@ -70,11 +70,13 @@ bool ItemReplenisherUpgradeTaskData::IsAvailable() const {
 }
 
 bool UpgradeApplianceTaskData::IsAvailable() const {
-    return TaskData::IsAvailable() && ServiceLocator::Get<DataManager>()->HasAvaliableApplianceUpgrades(TargetCount(*this));
+    return TaskData::IsAvailable() &&
+           ServiceLocator::Get<DataManager>()->HasAvaliableApplianceUpgrades(TargetCount(*this));
 }
 
 bool UpgradeIngredientTaskData::IsAvailable() const {
-    return TaskData::IsAvailable() && ServiceLocator::Get<DataManager>()->HasAvaliableIngredientUpgrades(TargetCount(*this));
+    return TaskData::IsAvailable() &&
+           ServiceLocator::Get<DataManager>()->HasAvaliableIngredientUpgrades(TargetCount(*this));
 }
 
 bool CollectKeyTaskData::IsAvailable() const {

@@ -2,8 +2,8 @@
 
 #include "engine/core/format.h"
 #include "framework/core/service_locator.h"
-#include "progression/data_manager.h"
 #include "framework/serialization/serialization_utils.h"
+#include "progression/data_manager.h"
 
 using namespace Corvane;
 using namespace Corvane::SerializationUtils;

@@ -2,8 +2,8 @@
 
 #include "engine/core/format.h"
 #include "framework/core/service_locator.h"
-#include "progression/data_manager.h"
 #include "framework/serialization/serialization_utils.h"
+#include "progression/data_manager.h"
 
 using namespace Corvane;
 using namespace Corvane::SerializationUtils;
@@ -62,9 +62,10 @@ void IngredientData::DeserializeFromSheet(const KeyedRecord& row) {
     for (int level = 1; level <= EXPECTED_INGREDIENT_LEVEL; ++level) {
         const JsonValue* sprite = row.Find(Format("lvl{0}Address", level));
         if (!sprite) continue;
-        ingredientUpgradeData.push_back(std::make_shared<IngredientLevelData>(
-            ReadSheetUpgradeCost(row, level), ReadSheetDeliveryCost(row, level),
-            ResourceAddress(bundle, sprite->As<std::string>()), AssertValueForKey<int64_t>(row, Format("lvl{0}Value", level))));
+        ingredientUpgradeData.push_back(
+            std::make_shared<IngredientLevelData>(ReadSheetUpgradeCost(row, level), ReadSheetDeliveryCost(row, level),
+                                                  ResourceAddress(bundle, sprite->As<std::string>()),
+                                                  AssertValueForKey<int64_t>(row, Format("lvl{0}Value", level))));
     }
 }
 

@@ -5,8 +5,8 @@
 #include "engine/core/format.h"
 #include "engine/core/numbers.h"
 #include "framework/core/service_locator.h"
-#include "progression/data_manager.h"
 #include "framework/serialization/serialization_utils.h"
+#include "progression/data_manager.h"
 
 using namespace Corvane;
 using namespace Corvane::SerializationUtils;
@@ -29,7 +29,8 @@ int64_t MarketEntity::GetDeliveryTime() const {
 
 std::string MarketEntity::DescribePurchase(const char* unlockKey, const char* upgradeKey, float upgradeBonus) const {
     if (!IsUnlocked()) return Format(Translate(unlockKey), DisplayName());
-    return Format(Translate(upgradeKey), DisplayName(), FormatNumber(upgradeBonus, PNConstants::UPGRADE_BONUS_FORMATTER));
+    return Format(Translate(upgradeKey), DisplayName(),
+                  FormatNumber(upgradeBonus, PNConstants::UPGRADE_BONUS_FORMATTER));
 }
 
 void MarketEntity::ReadMarketKeys(const KeyedRecord& record) {

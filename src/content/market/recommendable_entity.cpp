@@ -1,10 +1,10 @@
 #include "content/market/recommendable_entity.h"
 
 #include "content/world/world_data.h"
-#include "framework/util/list_utils.h"
 #include "framework/core/service_locator.h"
-#include "progression/data_manager.h"
 #include "framework/serialization/serialization_utils.h"
+#include "framework/util/list_utils.h"
+#include "progression/data_manager.h"
 
 using namespace Corvane;
 using namespace Corvane::SerializationUtils;

@@ -2,10 +2,10 @@
 
 #include "content/core/translation.h"
 #include "content/power_ups/power_up_data.h"
-#include "framework/util/list_utils.h"
 #include "framework/core/service_locator.h"
-#include "progression/data_manager.h"
 #include "framework/serialization/serialization_utils.h"
+#include "framework/util/list_utils.h"
+#include "progression/data_manager.h"
 
 using namespace Corvane;
 using namespace Corvane::SerializationUtils;
@@ -29,7 +29,8 @@ void KeepGoingTextData::Deserialize(const KeyedRecord& record) {
 
 std::string KeepGoingData::DisplayMessage() const {
     return TranslateOrWarn(displayMessage,
-                           "Unable to find a localization key {0} for display message of keep going data {1}", conditionID);
+                           "Unable to find a localization key {0} for display message of keep going data {1}",
+                           conditionID);
 }
 
 KeyedRecord KeepGoingData::Serialize() const {
@@ -50,7 +51,8 @@ void KeepGoingData::Deserialize(const KeyedRecord& record) {
     powerUpMessage = CreateSerializedObject<PNPluralFormatter>(record, "powerUpMessage");
     videoLimitAdd = GetValueForKey<int64_t>(record, "videoLimitAdd", -1);
     videoMessage = CreateSerializedObject<PNPluralFormatter>(record, "videoMessage");
-    powerUpToUse = ServiceLocator::Get<DataManager>()->GetPowerUpData(AssertValueForKey<std::string>(record, "powerUp"));
+    powerUpToUse =
+        ServiceLocator::Get<DataManager>()->GetPowerUpData(AssertValueForKey<std::string>(record, "powerUp"));
     displayMessage = GetValueForKey<std::string>(record, "message", "");
     iconAddress = GetValueForKey<std::string>(record, "icon", "");
 }

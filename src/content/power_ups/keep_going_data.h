@@ -27,7 +27,8 @@ private:
     std::string keepGoingCaptionLocKey;
 };
 
-/// The offer to continue after one kind of rule has ended the level. Read after the power-ups, since it looks its own up.
+/// The offer to continue after one kind of rule has ended the level. Read after the power-ups, since it looks its own
+/// up.
 class KeepGoingData : public KeepGoingTextData {
 public:
     /// The rule type that this offer continues.

@@ -3,18 +3,19 @@
 #include "content/events/world_event_data.h"
 #include "content/store/premium_product_data.h"
 #include "engine/core/log.h"
+#include "framework/core/service_locator.h"
+#include "framework/serialization/serialization_utils.h"
 #include "progression/clock/date_utils.h"
 #include "progression/clock/time_manager.h"
-#include "framework/core/service_locator.h"
 #include "progression/data_manager.h"
-#include "framework/serialization/serialization_utils.h"
 
 using namespace Corvane;
 using namespace Corvane::SerializationUtils;
 
 std::shared_ptr<AbstractFeaturedProductData> AbstractFeaturedProductData::DeserializeReward(const KeyedRecord& record) {
     auto type = AssertValueForKey<std::string>(record, "type");
-    if (type == AvailabilityFeaturedProductData::TYPE) return CreateSharedObject<AvailabilityFeaturedProductData>(record);
+    if (type == AvailabilityFeaturedProductData::TYPE)
+        return CreateSharedObject<AvailabilityFeaturedProductData>(record);
     if (type == TimedFeaturedProductData::TYPE) return CreateSharedObject<TimedFeaturedProductData>(record);
     if (type == EventFeaturedProductData::TYPE) return CreateSharedObject<EventFeaturedProductData>(record);
     Log::Error("Unknown featured product type: {0}", type);
@@ -38,7 +39,8 @@ bool AvailabilityFeaturedProductData::IsAvailable() const {
 }
 
 int64_t AvailabilityFeaturedProductData::RemainingTimeAvailable() const {
-    return TimeManager::RemainingDuration(ServiceLocator::Get<DataManager>()->GetTimeStamp(productID), availabilityTime);
+    return TimeManager::RemainingDuration(ServiceLocator::Get<DataManager>()->GetTimeStamp(productID),
+                                          availabilityTime);
 }
 
 KeyedRecord AvailabilityFeaturedProductData::Serialize() const {

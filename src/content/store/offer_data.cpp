@@ -4,11 +4,11 @@
 
 #include "content/core/compare.h"
 #include "engine/core/log.h"
-#include "framework/popups/popup_manager.h"
-#include "meta/offers/offer_popup.h"
 #include "framework/core/service_locator.h"
-#include "progression/data_manager.h"
+#include "framework/popups/popup_manager.h"
 #include "framework/serialization/serialization_utils.h"
+#include "meta/offers/offer_popup.h"
+#include "progression/data_manager.h"
 
 using namespace Corvane;
 using namespace Corvane::SerializationUtils;

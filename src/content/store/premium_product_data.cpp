@@ -4,18 +4,20 @@
 #include "content/store/featured_product_data.h"
 #include "engine/core/log.h"
 #include "framework/core/service_locator.h"
-#include "progression/data_manager.h"
 #include "framework/serialization/serialization_utils.h"
+#include "progression/data_manager.h"
 
 using namespace Corvane;
 using namespace Corvane::SerializationUtils;
 
 std::vector<std::shared_ptr<PayoutData>> AbstractPremiumProductData::GetCurrencyPayouts() const {
-    return EntitiesOf(payouts, [](const PayoutData& payout) { return ServiceLocator::Get<DataManager>()->IsCurrency(payout.ID()); });
+    return EntitiesOf(
+        payouts, [](const PayoutData& payout) { return ServiceLocator::Get<DataManager>()->IsCurrency(payout.ID()); });
 }
 
 std::vector<std::shared_ptr<PayoutData>> AbstractPremiumProductData::GetItemPayouts() const {
-    return EntitiesOf(payouts, [](const PayoutData& payout) { return ServiceLocator::Get<DataManager>()->IsItem(payout.ID()); });
+    return EntitiesOf(payouts,
+                      [](const PayoutData& payout) { return ServiceLocator::Get<DataManager>()->IsItem(payout.ID()); });
 }
 
 std::shared_ptr<PayoutData> AbstractPremiumProductData::GetPayout(const std::string& payoutID) const {
@@ -25,7 +27,8 @@ std::shared_ptr<PayoutData> AbstractPremiumProductData::GetPayout(const std::str
 }
 
 bool AbstractPremiumProductData::IsAvailable() const {
-    if (HasMaxPurchases() && ServiceLocator::Get<DataManager>()->GetInventoryItemCount(id) >= maxPurchases) return false;
+    if (HasMaxPurchases() && ServiceLocator::Get<DataManager>()->GetInventoryItemCount(id) >= maxPurchases)
+        return false;
     return !featuredProductData || featuredProductData->IsAvailable();
 }
 

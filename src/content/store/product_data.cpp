@@ -16,7 +16,8 @@ PayoutDefinition IAPUtils::DeserializePayoutDefinition(const KeyedRecord& record
 std::string ProductData::ToString() const {
     std::string text = Format("ID: {0}\nType: {1}\nPayouts: \n", productID, EnumName(productType));
     for (const PayoutDefinition& payout : payouts) {
-        text += Format("\tType: {0}, Subtype: {1}, Quantity: {2}\n", EnumName(payout.type), payout.subtype, payout.quantity);
+        text += Format("\tType: {0}, Subtype: {1}, Quantity: {2}\n", EnumName(payout.type), payout.subtype,
+                       payout.quantity);
     }
     text += "Override IDs: \n";
     for (const auto& [store, storeID] : storeIDs) text += Format("\t {0} ID: {1}\n", EnumName(store), storeID);

@@ -3,8 +3,8 @@
 #include "content/core/translation.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
-#include "framework/util/math_utils.h"
 #include "framework/serialization/serialization_utils.h"
+#include "framework/util/math_utils.h"
 
 using namespace Corvane::SerializationUtils;
 

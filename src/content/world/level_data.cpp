@@ -2,8 +2,8 @@
 
 #include "app/pn_constants.h"
 #include "content/rules/level_rule.h"
-#include "progression/rewards/item_reward.h"
 #include "framework/serialization/serialization_utils.h"
+#include "progression/rewards/item_reward.h"
 
 using namespace Corvane::SerializationUtils;
 

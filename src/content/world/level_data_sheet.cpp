@@ -4,8 +4,8 @@
 #include "content/rules/level_rule.h"
 #include "content/world/level_data.h"
 #include "engine/core/log.h"
-#include "progression/rewards/item_reward.h"
 #include "framework/serialization/serialization_utils.h"
+#include "progression/rewards/item_reward.h"
 
 using namespace Corvane::SerializationUtils;
 
@@ -51,10 +51,12 @@ void LevelData::ReadSheetVictory(const KeyedRecord& row) {
 void LevelData::ReadSheetLimit(const KeyedRecord& row) {
     switch (auto limit = GetValueForKey(row, "limitType", LevelLimits::None)) {
         case LevelLimits::Time:
-            rules.push_back(std::make_shared<FloatLevelRule>(RuleTypes::TIME, Limit, std::nearbyint(AssertValueForKey<float>(row, "limitValue"))));
+            rules.push_back(std::make_shared<FloatLevelRule>(
+                RuleTypes::TIME, Limit, std::nearbyint(AssertValueForKey<float>(row, "limitValue"))));
             break;
         case LevelLimits::Customers:
-            rules.push_back(std::make_shared<IntLevelRule>(RuleTypes::SEATED, Limit, AssertValueForKey<int>(row, "limitValue")));
+            rules.push_back(
+                std::make_shared<IntLevelRule>(RuleTypes::SEATED, Limit, AssertValueForKey<int>(row, "limitValue")));
             break;
         case LevelLimits::None: break;
         default: Log::Error("Unrecognized limit: {0}", EnumName(limit));

@@ -5,10 +5,10 @@
 #include "app/pn_constants.h"
 #include "content/core/sheet_columns.h"
 #include "content/world/world_data.h"
-#include "progression/rewards/item_reward.h"
 #include "framework/core/service_locator.h"
-#include "progression/data_manager.h"
 #include "framework/serialization/serialization_utils.h"
+#include "progression/data_manager.h"
+#include "progression/rewards/item_reward.h"
 
 using namespace Corvane;
 using namespace Corvane::SerializationUtils;

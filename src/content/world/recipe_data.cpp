@@ -5,8 +5,8 @@
 #include "app/pn_constants.h"
 #include "content/core/sheet_columns.h"
 #include "content/market/ingredient_data.h"
-#include "kitchen/cooking/ingredient_instance.h"
 #include "framework/serialization/serialization_utils.h"
+#include "kitchen/cooking/ingredient_instance.h"
 
 using namespace Corvane::SerializationUtils;
 
@@ -28,7 +28,8 @@ bool RecipeData::CorrectIngredients(const IDSet& ids) const {
 }
 
 bool RecipeData::ContainsIngredients(const IDSet& ids) const {
-    return std::ranges::all_of(ids, [this](const auto& ingredientID) { return recipeIngredients.contains(ingredientID); });
+    return std::ranges::all_of(ids,
+                               [this](const auto& ingredientID) { return recipeIngredients.contains(ingredientID); });
 }
 
 std::string RecipeData::ToString() const {
@@ -63,7 +64,8 @@ void RecipeData::DeserializeFromSheet(const KeyedRecord& row) {
     auto inputs = ReadNumberedColumns(row, "ingredient{0}", PNConstants::RECIPE_MAX_INPUT_COUNT);
     recipeIngredients = {inputs.begin(), inputs.end()};
     if (row.Contains("animationAddress")) {
-        recipeAnimationAddress.emplace(AssertValueForKey<std::string>(row, ResourceAddress::ASSET_BUNDLE_KEY), AssertValueForKey<std::string>(row, "animationAddress"));
+        recipeAnimationAddress.emplace(AssertValueForKey<std::string>(row, ResourceAddress::ASSET_BUNDLE_KEY),
+                                       AssertValueForKey<std::string>(row, "animationAddress"));
     }
 }
 

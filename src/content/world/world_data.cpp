@@ -9,10 +9,10 @@
 #include "content/world/node_data.h"
 #include "content/world/recipe_data.h"
 #include "engine/core/format.h"
-#include "progression/rewards/token_reward.h"
 #include "framework/core/service_locator.h"
-#include "progression/data_manager.h"
 #include "framework/serialization/serialization_utils.h"
+#include "progression/data_manager.h"
+#include "progression/rewards/token_reward.h"
 
 using namespace Corvane;
 using namespace Corvane::SerializationUtils;
@@ -111,7 +111,8 @@ void WorldData::IndexAppliances() {
 
 void WorldData::IndexRecipes() {
     worldRecipesByOutputIngredient.clear();
-    for (const auto& [recipeID, recipe] : worldRecipes) worldRecipesByOutputIngredient[recipe->OutputIngredient()] = recipe;
+    for (const auto& [recipeID, recipe] : worldRecipes)
+        worldRecipesByOutputIngredient[recipe->OutputIngredient()] = recipe;
 }
 
 void WorldData::CountKeys() {
@@ -126,7 +127,8 @@ void WorldData::CountKeys() {
 
 void WorldData::GrantFreeItems() const {
     auto grantIfFree = [](const MarketEntity& item) {
-        if (!item.IsUnlocked() && !item.HasPurchaseCost()) ServiceLocator::Get<DataManager>()->AddInventoryItems(item.ID(), 1);
+        if (!item.IsUnlocked() && !item.HasPurchaseCost())
+            ServiceLocator::Get<DataManager>()->AddInventoryItems(item.ID(), 1);
     };
     for (const auto& [applianceID, appliance] : worldAppliances) grantIfFree(*appliance);
     for (const auto& [ingredientID, ingredient] : worldIngredients) grantIfFree(*ingredient);

@@ -8,10 +8,10 @@
 #include "content/world/node_data.h"
 #include "content/world/world_data.h"
 #include "engine/core/log.h"
-#include "framework/util/list_utils.h"
-#include "progression/rewards/token_reward.h"
 #include "framework/core/service_locator.h"
+#include "framework/util/list_utils.h"
 #include "progression/data_manager.h"
+#include "progression/rewards/token_reward.h"
 
 using namespace Corvane;
 
@@ -74,7 +74,8 @@ int WorldData::GetAvaliableIngredientUpgrades() const {
 }
 
 int64_t WorldData::GetCollectedKeyCount() const {
-    return ServiceLocator::Get<DataManager>()->GetInventoryItemCount(TokenReward::GetInventoryKeyForToken(id, TokenType::Key));
+    return ServiceLocator::Get<DataManager>()->GetInventoryItemCount(
+        TokenReward::GetInventoryKeyForToken(id, TokenType::Key));
 }
 
 int64_t WorldData::GetRemainingKeyCount() const {
@@ -83,7 +84,8 @@ int64_t WorldData::GetRemainingKeyCount() const {
 
 int WorldData::LockedGateCount() const {
     auto isLocked = [](const auto& lock) {
-        return !ServiceLocator::Get<DataManager>()->HasPlayerFlag(Format(PNConstants::HAS_DONE_UNLOCK_FORMATTER, lock->ID()));
+        return !ServiceLocator::Get<DataManager>()->HasPlayerFlag(
+            Format(PNConstants::HAS_DONE_UNLOCK_FORMATTER, lock->ID()));
     };
     return static_cast<int>(std::ranges::count_if(worldLocks, isLocked));
 }

@@ -43,7 +43,8 @@ std::vector<RecipeStep> WorldData::CreateRecipeInstructions(const std::string& i
     std::vector<RecipeStep> steps;
     if (auto recipe = GetRecipeByFinalIngredientID(ingredientID)) {
         const auto& inputs = recipe->RecipeIngredients();
-        for (const std::string& input : inputs) std::ranges::move(CreateRecipeInstructions(input), back_inserter(steps));
+        for (const std::string& input : inputs)
+            std::ranges::move(CreateRecipeInstructions(input), back_inserter(steps));
         steps.push_back({{inputs.begin(), inputs.end()}, recipe->RecipeBaseAppliance(), ingredientID});
     } else if (readyMadeGroupByOutput.contains(ingredientID)) {
         steps.push_back({{}, readyMadeGroupByOutput.at(ingredientID), ingredientID});

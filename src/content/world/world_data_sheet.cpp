@@ -48,7 +48,8 @@ std::shared_ptr<RecipeData> NewRecipeIfManual(const KeyedRecord& row) {
 }
 
 ResourceAddress ReadAddressColumns(const KeyedRecord& row, const std::string& name) {
-    return {AssertValueForKey<std::string>(row, name + "Bundle"), AssertValueForKey<std::string>(row, name + "Address")};
+    return {AssertValueForKey<std::string>(row, name + "Bundle"),
+            AssertValueForKey<std::string>(row, name + "Address")};
 }
 
 } // namespace
@@ -77,5 +78,6 @@ void WorldData::ReadSheetAddresses(const KeyedRecord& row) {
     worldSelectSprite = ReadAddressColumns(row, "worldSelectSprite");
     worldSelectTemplate = ReadAddressColumns(row, "worldSelectPrefab");
     worldLoadingTruck = ReadAddressColumns(row, "worldLoadingTruck");
-    if (row.Contains("kitchenDoor")) worldKitchenDoor.emplace(mapBundleID, AssertValueForKey<std::string>(row, "kitchenDoor"));
+    if (row.Contains("kitchenDoor"))
+        worldKitchenDoor.emplace(mapBundleID, AssertValueForKey<std::string>(row, "kitchenDoor"));
 }
