@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/ui/controls/selectable.h"
+
+/// A control that raises an event when the pointer is pressed and released on it.
+class Button : public Selectable {
+public:
+    void HandlePointerClick(const PointerEvent& /*event*/) override {
+        if (CanBeTapped()) OnClick();
+    }
+
+    Event<> OnClick;
+};
