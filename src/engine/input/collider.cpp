@@ -13,7 +13,8 @@ struct Colliders {
 
 } // namespace
 
-Collider2D::Collider2D(Vec2 size, Vec2 offset, int priority) : box(Rect::FromCentre(offset, size)), priority(priority) {}
+Collider2D::Collider2D(Vec2 size, Vec2 offset, int priority)
+    : box(Rect::FromCentre(offset, size)), priority(priority) {}
 
 Ref<Collider2D> Collider2D::At(Vec2 screen) {
     const auto rank = [](const Collider2D& collider) {

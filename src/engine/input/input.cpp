@@ -131,7 +131,8 @@ void Input::HandlePause(bool paused) {
 }
 
 bool Input::IsDragged(const Ref<SceneObject>& object) const {
-    return std::ranges::any_of(presses, [&](auto& held) { return held.second.dragging && held.second.dragTarget == object; });
+    return std::ranges::any_of(presses,
+                               [&](auto& held) { return held.second.dragging && held.second.dragTarget == object; });
 }
 
 PointerEvent Input::Press::ToEvent() const {

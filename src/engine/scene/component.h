@@ -37,6 +37,8 @@ public:
 
     // The steps, which only the engine calls. A component pays nothing for those it does not override.
 
+    /// At once, inside AddComponent, even if the object is off or still being built.
+    virtual void AttachStep() {}
     /// Once, when the object is first active and the template or scene around it is completely built.
     virtual void CreateStep() {}
     virtual void EnableStep() {}
@@ -53,6 +55,8 @@ public:
     virtual void QuitStep() {}
     /// The object or one of its ancestors has a new parent.
     virtual void ParentChangedStep() {}
+    /// The object itself has a new parent or sibling index. Like AttachStep, this does not wait for CreateStep.
+    virtual void MovedInTreeStep() {}
 
 private:
     friend class Lifecycle;

@@ -54,6 +54,7 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
     const Vec2 scale = WorldScale();
     MoveTo(newParent.Get(), GetScene());
     InvalidatePlacement();
+    AnnounceMove();
     if (keep == Keep::WorldPlacement) {
         const Vec2 inherited = parent ? parent->WorldScale() : Vec2(1);
         if (inherited.x != 0 && inherited.y != 0) SetLocalScale(scale / inherited);
@@ -96,6 +97,7 @@ void SceneObject::SetSiblingIndex(int index) {
     if (index == SiblingIndex()) return;
     auto self = Detach();
     siblings.insert(siblings.begin() + index, std::move(self));
+    AnnounceMove();
 }
 
 void SceneObject::SetAsLastSibling() {
@@ -113,6 +115,7 @@ void SceneObject::Attach(Component* component, RepeatedSteps steps) {
     components.emplace_back(component);
     component->object = this;
     component->repeatedSteps = steps;
+    component->AttachStep();
     Lifecycle::Get().Admit(*component);
 }
 
@@ -134,6 +137,10 @@ void SceneObject::MoveTo(SceneObject* newParent, Scene& newScene) {
     parent = newParent;
     rootOf = newParent ? nullptr : &newScene;
     Siblings().push_back(std::move(self));
+}
+
+void SceneObject::AnnounceMove() {
+    for (size_t i = 0; i < components.size(); ++i) components[i]->MovedInTreeStep();
 }
 
 void SceneObject::RefreshActiveState() {

@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 
 class Component;
+class RectTransform;
 class Scene;
 
 /// Whether a search goes into children that are switched off.
@@ -86,6 +87,8 @@ public:
     template <class T>
     std::vector<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const;
     std::span<const std::unique_ptr<Component>> Components() const { return components; }
+    /// As GetComponent<RectTransform>(), but without a search.
+    RectTransform* FindRectTransform() const { return rectTransform.Get(); }
     /// Parents before children. The visitor must not change the tree.
     void ForEachComponentInTree(Inactive inactive, const std::function<void(Component&)>& visit) const;
 
@@ -109,8 +112,14 @@ public:
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
 
+    /// Fades whatever the object and its descendants draw.
+    float LocalAlpha() const { return localAlpha; }
+    void SetLocalAlpha(float alpha) { localAlpha = alpha; }
+    float WorldAlpha() const { return parent ? localAlpha * parent->WorldAlpha() : localAlpha; }
+
 private:
     friend class Lifecycle;
+    friend class RectTransform;
     friend class Scene;
     using Owned = std::vector<std::unique_ptr<SceneObject>>;
 
@@ -120,6 +129,7 @@ private:
     Owned& Siblings() const;
     std::unique_ptr<SceneObject> Detach();
     void MoveTo(SceneObject* newParent, Scene& newScene);
+    void AnnounceMove();
     void RefreshActiveState();
     void SpreadActiveState(std::vector<Ref<Component>>& affected);
     void InvalidatePlacement();
@@ -129,10 +139,12 @@ private:
     Scene* rootOf = nullptr;
     Owned children;
     std::vector<std::unique_ptr<Component>> components;
+    Ref<RectTransform> rectTransform;
 
     Vec2 localPosition;
     float localRotation = 0;
     Vec2 localScale{1, 1};
+    float localAlpha = 1;
     mutable Affine localToWorld;
     mutable bool placementStale = true;
 

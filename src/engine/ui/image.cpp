@@ -10,11 +10,11 @@ namespace {
 /// The part of the unit square that a straight fill covers.
 Rect FilledPart(FillDirection direction, float amount) {
     switch (direction) {
-    case FillDirection::Right: return {{0, 0}, {amount, 1}};
-    case FillDirection::Left: return {{1 - amount, 0}, {1, 1}};
-    case FillDirection::Up: return {{0, 0}, {1, amount}};
-    case FillDirection::Down: return {{0, 1 - amount}, {1, 1}};
-    default: return {{0, 0}, {1, 1}};
+        case FillDirection::Right: return {{0, 0}, {amount, 1}};
+        case FillDirection::Left: return {{1 - amount, 0}, {1, 1}};
+        case FillDirection::Up: return {{0, 0}, {1, amount}};
+        case FillDirection::Down: return {{0, 1 - amount}, {1, 1}};
+        default: return {{0, 0}, {1, 1}};
     }
 }
 
@@ -100,6 +100,7 @@ void Image::AddSweep(Mesh& mesh, const Rect& rect) const {
     // In eighths, so that no triangle cuts a corner.
     for (float from = 0; from < fillAmount; from += 0.125f) {
         const float to = std::min(from + 0.125f, fillAmount);
-        mesh.AddTriangle(vertexAt(Vec2(0.5f)), vertexAt(EdgePoint(sign * from)), vertexAt(EdgePoint(sign * to)), texture);
+        mesh.AddTriangle(vertexAt(Vec2(0.5f)), vertexAt(EdgePoint(sign * from)), vertexAt(EdgePoint(sign * to)),
+                         texture);
     }
 }

@@ -51,7 +51,8 @@ void RecyclingList::PlaceChildren() {
 
 Ref<ListCell> RecyclingList::TakeCell(const Template<ListCell>& cellTemplate) {
     std::erase(idle, nullptr);
-    const auto found = std::ranges::find_if(idle, [&](auto& cell) { return cell->templateName == cellTemplate.Name(); });
+    const auto found =
+        std::ranges::find_if(idle, [&](auto& cell) { return cell->templateName == cellTemplate.Name(); });
     Ref<ListCell> cell;
     if (found == idle.end()) {
         cell = cellTemplate.Instantiate(Content().Object());

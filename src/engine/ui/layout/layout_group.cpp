@@ -22,7 +22,8 @@ std::vector<RectTransform*> LayoutGroup::Members() const {
     for (int i = 0; i < Object().ChildCount(); ++i) {
         const SceneObject& child = Object().Child(i);
         RectTransform* rect = child.FindRectTransform();
-        if (rect && child.IsActiveSelf() && !child.IsDoomed() && !ElementOf(child).ignoreLayout) members.push_back(rect);
+        if (rect && child.IsActiveSelf() && !child.IsDoomed() && !ElementOf(child).ignoreLayout)
+            members.push_back(rect);
     }
     return members;
 }
