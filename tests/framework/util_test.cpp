@@ -1,3 +1,4 @@
+#include "engine/json/json_value.h"
 #include "framework/text/plural_formatter.h"
 #include "framework/util/enum_utils.h"
 #include "framework/util/float_range.h"
