@@ -76,7 +76,7 @@ TEST_F(Drawing, TheCameraShowsTheWholeReferencePictureAtAnyShape) {
         Vec2 view;
     };
     camera->Object().SetPosition({3, -2});
-    for (const Case c : {Case{1280, 720, {19.2f, 10.8f}}, {1024, 768, {19.2f, 14.4f}}, {2560, 1080, {25.6f, 10.8f}}}) {
+    for (const Case& c : {Case{1280, 720, {19.2f, 10.8f}}, {1024, 768, {19.2f, 14.4f}}, {2560, 1080, {25.6f, 10.8f}}}) {
         SCOPED_TRACE(c.width);
         Screen::Resize(c.width, c.height);
         const Vec2 corner = Vec2(3, -2) + c.view / 2.0f;

@@ -145,7 +145,8 @@ TEST(Compositor, RepaintingOnlyChangesGivesTheSamePictureAsRepaintingAll) {
 TEST(Compositor, SurvivesWildPlacementsAndUnreadableArt) {
     EngineFixture engine;
     const SpritePtr sprite = PlainSprite(8, 8, RED);
-    auto lost = std::make_shared<Texture>("lost", Vec2(8), std::vector<Texture::Rendition>{{1, [] { return Bitmap(); }}});
+    auto lost =
+        std::make_shared<Texture>("lost", Vec2(8), std::vector<Texture::Rendition>{{1, [] { return Bitmap(); }}});
     DrawList list = EmptyList();
     for (const float scale : {0.0f, 1e-9f, 1e-3f, 1e5f, 1e30f, NAN, INFINITY}) {
         list.Add(MeshOf(*sprite), Affine::From({100.5f, 100.5f}, 30, {scale, 1}));
@@ -164,7 +165,8 @@ TEST(Batcher, MergesQuadsButNeverReordersOnesThatOverlap) {
         for (uint32_t quad : batch.quads) {
             EXPECT_EQ(list.Quads()[quad].texture, batch.texture);
             for (uint32_t earlier : order) {
-                const bool overlap = !Intersection(list.Quads()[earlier].Bounds(), list.Quads()[quad].Bounds()).IsEmpty();
+                const bool overlap =
+                    !Intersection(list.Quads()[earlier].Bounds(), list.Quads()[quad].Bounds()).IsEmpty();
                 EXPECT_FALSE(overlap && earlier > quad);
             }
             order.push_back(quad);

@@ -14,7 +14,8 @@ inline SpritePtr PaintSprite(int width, int height, const std::function<Pixel(in
         for (int x = 0; x < width; x++) bitmap.Row(y)[x] = paint(x, y);
     }
     const Vec2 size(width, height);
-    auto page = std::make_shared<Texture>("page", size, std::vector<Texture::Rendition>{{1, [bitmap] { return bitmap; }}});
+    auto page =
+        std::make_shared<Texture>("page", size, std::vector<Texture::Rendition>{{1, [bitmap] { return bitmap; }}});
     return std::make_shared<Sprite>("sprite", page, Rect{{0, 0}, size}, Vec2(0.5f), border);
 }
 

@@ -72,7 +72,7 @@ TEST_F(Texts, LinesBreakWhereEachLanguageAllows) {
              Case{"one two three", 5, "one two |three"},
              {"a\n\nb", 5, "a\n|\n|b"},
              {"Tages-Bonus", 4.5f, "Tages-|Bonus"},
-             {"oh bravo !", 5, "oh |bravo !"},
+             {"oh bravo !", 4.6f, "oh |bravo !"},
              {"Earn <sprite name=\"Coin\"> 500", 5, "Earn |@ 500"},
              {"料理を作ろう。次へ", 6, "料理を作ろ|う。次へ"},
              {"さあ「開店」だ", 3, "さあ|「開|店」だ"},
@@ -132,7 +132,8 @@ TEST_F(Texts, LooksTheSameAfterTheGlyphAtlasHasStartedAfresh) {
 TEST_F(Texts, ALabelFollowsTheLanguageEvenWhileHidden) {
     Localization& localization = Engine::Local<Localization>();
     localization.SetSource([](const std::string& code) {
-        return code == "fr" ? Localization::Table{{"Play", "Jouer"}} : Localization::Table{{"Play", "Go"}, {"No", "Nay"}};
+        return code == "fr" ? Localization::Table{{"Play", "Jouer"}}
+                            : Localization::Table{{"Play", "Go"}, {"No", "Nay"}};
     });
     const auto text = AddText("", {});
     const auto label = text->Object().AddComponent<LocalizedText>(text, "Play");

@@ -117,7 +117,8 @@ void ParticleSystem::Move(float seconds) {
 
 void ParticleSystem::Draw(DrawList& list) {
     if (!drawsItself || particles.empty()) return;
-    DrawParticles(list, Object().LocalToWorld() * Affine::From({}, 0, Vec2(1 / PIXELS_PER_UNIT)), {});
+    DrawParticles(list, Object().LocalToWorld() * Affine::From({}, 0, Vec2(1 / PIXELS_PER_UNIT)),
+                  Colour::White().WithAlpha(Object().WorldAlpha()));
 }
 
 void ParticleSystem::DrawParticles(DrawList& list, const Affine& pixelsToWorld, Colour tint) {

@@ -31,7 +31,7 @@ Rect SpriteRenderer::LocalBounds() const {
 void SpriteRenderer::Draw(DrawList& list) {
     if (!sprite) return;
     if (mesh.IsEmpty()) BuildMesh();
-    list.Add(mesh, Object().LocalToWorld(), colour, blend);
+    list.Add(mesh, Object().LocalToWorld(), colour.WithAlpha(colour.a * Object().WorldAlpha()), blend);
 }
 
 void SpriteRenderer::BuildMesh() {

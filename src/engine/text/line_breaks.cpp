@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "engine/text/rich_text.h"
-
 namespace {
 
 constexpr std::u32string_view NEVER_FIRST =
@@ -28,10 +26,13 @@ bool IsBreakingSpace(char32_t code) {
     return code == U' ' || code == U'\u3000' || code == U'\u200b';
 }
 
-bool MayBreakBetween(char32_t previous, char32_t next) {
+bool MayBreakBefore(std::span<const RichCharacter> text, size_t index) {
+    if (index == 0) return false;
+    const char32_t previous = text[index - 1].code, next = text[index].code;
     if (IsBreakingSpace(next) || NEVER_FIRST.find(next) != NEVER_FIRST.npos) return false;
     if (previous == RichCharacter::SPRITE || NEVER_LAST.find(previous) != NEVER_LAST.npos) return false;
-    if (IsBreakingSpace(previous)) return true;
+    if (IsBreakingSpace(previous))
+        return !(index > 1 && text[index - 2].code == RichCharacter::SPRITE && IsDigit(next));
     if (previous == U'-') return !IsDigit(next);
     // A loan word, or a number and its counter, reads badly when it is split.
     if ((IsKatakana(previous) && IsKatakana(next)) || IsDigit(previous)) return false;

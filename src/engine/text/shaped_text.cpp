@@ -39,7 +39,7 @@ Item SpriteItem(const std::string& name) {
 ShapedText::ShapedText(std::string_view text, const TextStyle& style) {
     const std::vector<RichCharacter> characters = style.richText ? ParseRichText(text) : ParsePlainText(text);
     auto add = [&](Item item, size_t index) {
-        item.mayStartLine = index > 0 && MayBreakBetween(characters[index - 1].code, characters[index].code);
+        item.mayStartLine = MayBreakBefore(characters, index);
         item.colour = characters[index].colour;
         items.push_back(std::move(item));
     };
