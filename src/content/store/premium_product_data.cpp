@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "framework/core/service_locator.h"
 #include "framework/serialization/serialization_utils.h"
+#include "platform/store_service.h"
 #include "progression/data_manager.h"
 
 using namespace Corvane;
@@ -88,7 +89,8 @@ void GameCurrencyProductData::Deserialize(const KeyedRecord& record) {
 }
 
 const std::string& RealMoneyProductData::FormattedPrice() const {
-    return formattedPrice; // TODO: ask the platform's store while it is empty.
+    if (formattedPrice.empty()) formattedPrice = Platform::Get().store->LocalizedPrice(productID);
+    return formattedPrice;
 }
 
 KeyedRecord RealMoneyProductData::Serialize() const {

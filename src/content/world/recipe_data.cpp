@@ -19,7 +19,7 @@ RecipeData::IDSet RecipeData::IngredientListToIDList(const std::vector<std::shar
 RecipeData::IDSet RecipeData::IngredientListToIDList(
     const std::vector<std::shared_ptr<IngredientInstance>>& ingredients) {
     IDSet ids;
-    for (const auto& ingredient : ingredients) ids.insert(ingredient->ID());
+    for (const auto& ingredient : ingredients) ids.insert(ingredient->IngredientID());
     return ids;
 }
 

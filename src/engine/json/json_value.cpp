@@ -1,30 +1,15 @@
 #include "engine/json/json_value.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
+#include "engine/core/numbers.h"
+#include "engine/core/strings.h"
+
 namespace {
 
 constexpr double TWO_TO_THE_63 = 9223372036854775808.0;
-
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
-    size_t first = text.find_first_not_of(WHITE_SPACE);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
-}
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-    text = Trim(text);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    Number number{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
-}
 
 template <class Number>
 std::string ShortestText(Number number) {
