@@ -9,6 +9,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/ref.h"
+#include "engine/scene/pose.h"
 
 class Component;
 class RectTransform;
@@ -100,6 +101,9 @@ public:
     void SetLocalPosition(Vec2 position);
     void SetLocalRotation(float degrees);
     void SetLocalScale(Vec2 scale);
+    /// What an animator adds to those three. It shows in Position and LocalToWorld.
+    const Pose& GetPose() const { return pose; }
+    void SetPose(const Pose& newPose);
 
     Vec2 Position() const { return LocalToWorld().origin; }
     float Rotation() const;
@@ -144,6 +148,7 @@ private:
     Vec2 localPosition;
     float localRotation = 0;
     Vec2 localScale{1, 1};
+    Pose pose;
     float localAlpha = 1;
     mutable Affine localToWorld;
     mutable bool placementStale = true;

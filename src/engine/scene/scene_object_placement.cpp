@@ -14,6 +14,10 @@ void SceneObject::SetLocalScale(Vec2 scale) {
     if (std::exchange(localScale, scale) != scale) InvalidatePlacement();
 }
 
+void SceneObject::SetPose(const Pose& newPose) {
+    if (std::exchange(pose, newPose) != newPose) InvalidatePlacement();
+}
+
 float SceneObject::Rotation() const {
     return localRotation + (parent ? parent->Rotation() : 0);
 }
@@ -32,7 +36,7 @@ void SceneObject::SetRotation(float degrees) {
 
 const Affine& SceneObject::LocalToWorld() const {
     if (placementStale) {
-        const Affine local = Affine::From(localPosition, localRotation, localScale);
+        const Affine local = pose.OnTopOf(localPosition, localRotation, localScale);
         localToWorld = parent ? parent->LocalToWorld() * local : local;
         placementStale = false;
     }
