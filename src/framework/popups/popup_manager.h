@@ -61,6 +61,8 @@ public:
     Routine CloseOpenPopupInternal(Action popupClosed);
 
     Ref<Popup> GetCurrentPopup() const;
+    /// The top one last.
+    const std::vector<Ref<Popup>>& OpenPopups() const { return popupStack; }
     /// Also true for a popup that has been asked for and is not on the stack yet.
     bool HasOpenPopup() const { return pendingOpens > 0 || GetCurrentPopup(); }
 

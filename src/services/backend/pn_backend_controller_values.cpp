@@ -37,7 +37,7 @@ void PNBackendController::AddDataListener(const std::string& key, BackendDataLis
 }
 
 void PNBackendController::RemoveDataListener(const std::string& key, const BackendDataListenerDelegate& listener) {
-    const auto found = backendValueListeners.find(key);
+    auto found = backendValueListeners.find(key);
     if (found == backendValueListeners.end()) return;
     found.value().Remove(listener);
     if (found->second.IsEmpty()) backendValueListeners.erase(found);
