@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/draw/sprite.h"
+#include "engine/draw/texture.h"
 #include "engine/program/command_line.h"
 #include "engine/program/desktop_loop.h"
 #include "engine/program/run_folders.h"
