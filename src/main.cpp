@@ -21,7 +21,8 @@ void ShowNotificationsOnDesktop(DesktopLoop& loop) {
     auto* notifications = dynamic_cast<LocalNotifications*>(Platform::Get().notifications.get());
     if (!notifications) return;
     loop.OnIdle.Add(notifications, &LocalNotifications::Poll);
-    notifications->OnDisplay.Add(notifications, [](const Notification& due) { ShowDesktopNotification(due.title, due.text); });
+    notifications->OnDisplay.Add(notifications,
+                                 [](const Notification& due) { ShowDesktopNotification(due.title, due.text); });
 }
 
 /// Gives the reason when the game gave up, and otherwise nothing.

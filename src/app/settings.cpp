@@ -1,9 +1,9 @@
 #include "app/settings.h"
 
-#include "engine/core/engine.h"
-#include "engine/core/strings.h"
 #include "app/shipped_data.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 
 namespace {
 

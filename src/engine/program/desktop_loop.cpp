@@ -20,8 +20,8 @@ namespace {
 constexpr int64_t MOUSE = -1;
 
 constexpr std::pair<SDL_Keycode, Key> EDITING_KEYS[] = {
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},      {SDLK_END, Key::End},
     {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape},
 };
 
@@ -132,7 +132,8 @@ void DesktopLoop::HandlePointerEvent(const SDL_Event& event) {
     Input& input = Input::Get();
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) input.PointerDown(mouseAt(event.button.x, event.button.y), MOUSE);
+            if (event.button.button == SDL_BUTTON_LEFT)
+                input.PointerDown(mouseAt(event.button.x, event.button.y), MOUSE);
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) input.PointerUp(mouseAt(event.button.x, event.button.y), MOUSE);

@@ -55,5 +55,8 @@ void AudioSource::Advance(float seconds) {
 
 void AudioSource::UpdateVoice() const {
     const float gain = mute ? 0 : volume * (output ? output->Gain() : 1);
-    voice->Set({.gain = gain, .pitch = pitch, .loop = loop, .paused = state == State::Paused});
+    voice->Set({.gain = gain,
+                .pitch = pitch,
+                .loop = loop,
+                .paused = state == State::Paused || SoundSystem::Get().IsPaused()});
 }

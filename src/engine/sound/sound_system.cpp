@@ -23,7 +23,7 @@ void SoundSystem::Advance() {
     std::erase_if(sources, [](const auto& source) { return !source || source->state == AudioSource::State::Stopped; });
     for (const auto& source : sources) {
         if (mix) MakeHeard(*source);
-        source->Advance(Time::UnscaledDeltaTime());
+        if (!paused) source->Advance(Time::UnscaledDeltaTime());
     }
 }
 

@@ -20,10 +20,15 @@ public:
 
     void Add(AudioSource& source);
 
+    /// The global pause: every source holds its place, and counts as playing still.
+    bool IsPaused() const { return paused; }
+    void SetPaused(bool pause) { paused = pause; }
+
 private:
     void Advance();
     void MakeHeard(AudioSource& source);
 
     std::shared_ptr<VoiceMix> mix;
     std::vector<Ref<AudioSource>> sources;
+    bool paused = false;
 };

@@ -1,8 +1,7 @@
 #include "services/ads/ad_manager.h"
 
 #include "engine/assets/assets.h"
-#include "engine/sound/audio_mixer.h"
-#include "engine/sound/audio_source.h"
+#include "engine/sound/sound_system.h"
 #include "framework/serialization/serialization_utils.h"
 #include "services/ads/mediation_ad_platform.h"
 
@@ -27,8 +26,9 @@ bool IsReady(AbstractAdPlatform& platform, PlacementType type) {
 } // namespace
 
 AdManager::AdManager()
-    : AdManager(Assets::ReadData("AdConfig.json").value_or(""),
-                {{"MediationAdPlatform", [](Ref<SceneObject> root) { return root->AddComponent<MediationAdPlatform>(); }}}) {}
+    : AdManager(
+          Assets::ReadData("AdConfig.json").value_or(""),
+          {{"MediationAdPlatform", [](Ref<SceneObject> root) { return root->AddComponent<MediationAdPlatform>(); }}}) {}
 
 AdManager::AdManager(std::string configText, std::vector<Template<AbstractAdPlatform>> platformTemplates)
     : defaultAdConfig(std::move(configText)), adPlatformTemplates(std::move(platformTemplates)) {}
@@ -63,12 +63,14 @@ void AdManager::DeserializeConfigFile(const KeyedRecord& config) {
 
 void AdManager::InitializePlatform(const AdPlatformConfig& config) {
     const auto platform = ValueOr(platformMap, config.PlatformID());
-    if (!platform) return Log::Error("Cannot find a platform instance for ad platform with ID: {0}", config.PlatformID());
+    if (!platform)
+        return Log::Error("Cannot find a platform instance for ad platform with ID: {0}", config.PlatformID());
     platform->Initialize(config);
 
     auto* offerwall = dynamic_cast<IOfferwallProvider*>(platform.Get());
     if (!offerwall || !platform->SupportsPlacementType(PlacementType::Offerwall)) return;
-    offerwall->OnOfferwallRewardAvaliable.Add(this, [this](const OfferwallReward& reward) { OnOfferwallRewardRecieved(reward); });
+    offerwall->OnOfferwallRewardAvaliable.Add(
+        this, [this](const OfferwallReward& reward) { OnOfferwallRewardRecieved(reward); });
     offerwall->CheckForOfferwallReward();
 }
 
@@ -93,7 +95,8 @@ std::vector<Ref<AbstractAdPlatform>> AdManager::GetPlacementPlatforms(const Plac
     for (const AdPlatformConfig& config : platformConfigurations) {
         const bool fits = placement.IsExclusive() ? placement.ExclusivePlatforms().contains(config.PlatformID())
                                                   : HasAll(config.PlacementTypes(), placement.GetPlacementType());
-        if (const auto platform = ValueOr(platformMap, config.PlatformID()); fits && platform) eligible.push_back(platform);
+        if (const auto platform = ValueOr(platformMap, config.PlatformID()); fits && platform)
+            eligible.push_back(platform);
     }
     return eligible;
 }
@@ -150,8 +153,8 @@ void AdManager::ShowRewardedVideo(const std::string& placementID, PlacementRewar
     constexpr Refusals REFUSALS{"Already showing an ad, ignoring RewardedVideo request.",
                                 "Placement {0} is not an rewarded video placement."};
     if (auto* platform = AdmitRequest(placementID, PlacementType::RewardedVideo, REFUSALS, onError)) {
-        SetNewAdShow(std::make_unique<RewardedVideoAdShow>(placementID, dynamic_cast<IRewardedVideoProvider&>(*platform),
-                                                           onVideoComplete, videoClosed, onError));
+        SetNewAdShow(std::make_unique<RewardedVideoAdShow>(
+            placementID, dynamic_cast<IRewardedVideoProvider&>(*platform), onVideoComplete, videoClosed, onError));
     }
 }
 
@@ -184,15 +187,15 @@ void AdManager::SetNewAdShow(std::unique_ptr<AbstractAdShow> show) {
     currentAdShow = std::move(show);
     currentAdShow->OnAdShowComplete.Add(this, &AdManager::HandleAdShowComplete);
     OnAdShowStarted();
-    preAdShowAudioState = AudioListener::IsPaused();
-    if (currentAdShow->PauseGameSound()) AudioListener::SetPaused(true);
+    preAdShowAudioState = SoundSystem::Get().IsPaused();
+    if (currentAdShow->PauseGameSound()) SoundSystem::Get().SetPaused(true);
     currentAdShow->InitiateAdShow();
 }
 
 void AdManager::HandleAdShowComplete(AbstractAdShow& show) {
     show.CleanupAdShow();
     OnAdShowComplete();
-    if (show.PauseGameSound()) AudioListener::SetPaused(preAdShowAudioState);
+    if (show.PauseGameSound()) SoundSystem::Get().SetPaused(preAdShowAudioState);
     currentAdShow.reset();
 }
 

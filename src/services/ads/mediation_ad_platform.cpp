@@ -102,8 +102,8 @@ void MediationAdPlatform::ListenToRewardedVideo(IAdService::RewardedVideoEvents&
     Relay(events.OnStarted, OnVideoStart);
     Relay(events.OnEnded, OnVideoEnd);
     Relay(events.OnShowFailed, OnVideoError);
-    events.OnRewarded.Add(listening.get(),
-                          [this](const IAdService::Placement& placement) { OnVideoComplete(GrantedReward(placement)); });
+    events.OnRewarded.Add(
+        listening.get(), [this](const IAdService::Placement& placement) { OnVideoComplete(GrantedReward(placement)); });
 }
 
 void MediationAdPlatform::ListenToInterstitial(IAdService::InterstitialEvents& events) {

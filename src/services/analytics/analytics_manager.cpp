@@ -10,7 +10,8 @@ void AnalyticsManager::Initialize() {
     for (const auto& platformTemplate : analyticsPlatformTemplates) {
         const auto platform = platformTemplate.Instantiate(Object());
         analyticsPlatformMap[platform->PlatformID()] = platform;
-        if (auto* tracker = dynamic_cast<IUserPropertyTracker*>(platform.Get())) userPropertyTrackers.push_back(tracker);
+        if (auto* tracker = dynamic_cast<IUserPropertyTracker*>(platform.Get()))
+            userPropertyTrackers.push_back(tracker);
         if (auto* tracker = dynamic_cast<IRevenueTracker*>(platform.Get())) revenueTrackers.push_back(tracker);
         platform->Initialize();
     }

@@ -74,8 +74,10 @@ void PNAnalyticsManager::Initialize() {
 
 void PNAnalyticsManager::SetupGameAnalytics() {
     const auto data = ServiceLocator::Get<DataManager>();
-    data->AddCurrencyUpdateListener(PNConstants::HARD_CURRENCY_ID, {this, &PNAnalyticsManager::HandleHardCurrencyUpdate});
-    data->AddCurrencyUpdateListener(PNConstants::SOFT_CURRENCY_ID, {this, &PNAnalyticsManager::HandleSoftCurrencyUpdate});
+    data->AddCurrencyUpdateListener(PNConstants::HARD_CURRENCY_ID,
+                                    {this, &PNAnalyticsManager::HandleHardCurrencyUpdate});
+    data->AddCurrencyUpdateListener(PNConstants::SOFT_CURRENCY_ID,
+                                    {this, &PNAnalyticsManager::HandleSoftCurrencyUpdate});
     for (const auto& [id, value] : StartupProperties()) SetUserProperty(id, value);
 }
 

@@ -35,20 +35,25 @@ std::vector<std::shared_ptr<NotificationData>> NotificationData::DeserializeNoti
 }
 
 std::string NotificationData::NotificationTitle() const {
-    return TranslateOrWarn(notificationTitle, "Unable to find a localization key {0} for title of the notification {1}", notificationID);
+    return TranslateOrWarn(notificationTitle, "Unable to find a localization key {0} for title of the notification {1}",
+                           notificationID);
 }
 
 std::string NotificationData::NotificationSubtitle() const {
-    return TranslateOrWarn(notificationSubtitle, "Unable to find a localization key {0} for subtitle of the notification {1}", notificationID);
+    return TranslateOrWarn(notificationSubtitle,
+                           "Unable to find a localization key {0} for subtitle of the notification {1}",
+                           notificationID);
 }
 
 std::string NotificationData::NotificationBody() const {
-    return TranslateOrWarn(notificationBody, "Unable to find a localization key {0} for body of the notification {1}", notificationID);
+    return TranslateOrWarn(notificationBody, "Unable to find a localization key {0} for body of the notification {1}",
+                           notificationID);
 }
 
 KeyedRecord NotificationData::Serialize() const {
-    return {{"id", notificationID},   {"title", notificationTitle}, {"body", notificationBody},
-            {"subtitle", notificationSubtitle}, {"repeat", shouldRepeat}, {"type", NotificationType()},
+    return {{"id", notificationID},     {"title", notificationTitle},
+            {"body", notificationBody}, {"subtitle", notificationSubtitle},
+            {"repeat", shouldRepeat},   {"type", NotificationType()},
             {"foreground", foreground}};
 }
 
