@@ -5,6 +5,15 @@
 
 using namespace Corvane;
 
+namespace {
+
+Ref<SoundPlayer> RunningSFXPlayer() {
+    const Ref<AudioManager> audio = ServiceLocator::Has<AudioManager>() ? ServiceLocator::Get<AudioManager>() : nullptr;
+    return audio ? audio->SFXPlayer() : nullptr;
+}
+
+} // namespace
+
 AudioManager::AudioManager(Ref<SoundPlayer> musicPlayer, Ref<SoundPlayer> sfxPlayer)
     : musicPlayer(std::move(musicPlayer)), sfxPlayer(std::move(sfxPlayer)) {}
 
@@ -37,6 +46,9 @@ void AudioManager::SetSFXMuted(bool muted) {
 }
 
 void PlaySFX(const std::string& uri, float volume, float speed) {
-    if (!ServiceLocator::Has<AudioManager>()) return;
-    if (const auto audio = ServiceLocator::Get<AudioManager>()) audio->SFXPlayer()->Play(uri, false, 0, volume, speed);
+    if (const auto player = RunningSFXPlayer()) player->Play(uri, false, 0, volume, speed);
+}
+
+void StopSFX(const std::string& uri) {
+    if (const auto player = RunningSFXPlayer()) player->Stop(uri);
 }

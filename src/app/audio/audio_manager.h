@@ -31,3 +31,4 @@ private:
 
 /// Plays an effect once. Safe to call from anywhere: without a running sound service it does nothing.
 void PlaySFX(const std::string& uri, float volume = 1, float speed = 1);
+void StopSFX(const std::string& uri);

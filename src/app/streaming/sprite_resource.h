@@ -26,10 +26,10 @@ public:
         : SpriteResource(address.AssetBundleID(), address.FileAddress()) {}
 
     /// Logs an error and gives null when the address is malformed or names nothing.
-    SpritePtr Get() const;
+    SpritePtr Get() const { return parentTexture.GetSprite(spriteName); }
     operator SpritePtr() const { return Get(); }
 
 private:
-    std::string spritePath;
+    std::string spriteName;
     TextureResource parentTexture;
 };

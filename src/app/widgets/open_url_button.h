@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/pn_utils.h"
-#include "engine/ui/button.h"
+#include "engine/ui/controls/button.h"
 
 /// Makes the button on its object open a link.
 class OpenURLButton : public Component {

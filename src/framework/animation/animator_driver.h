@@ -47,6 +47,7 @@ private:
     using EventMap = OrderedMap<std::string, Event<>>;
 
     Ref<Animator> animationController;
+    Event<std::string_view> OnAnyEvent;
     EventMap eventMap;
     EventMap oneShotEventMap;
 };

@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 
 class AudioClip;
+class AudioMixer;
 class AudioSource;
 
 namespace Corvane::inline Audio {
@@ -20,11 +21,13 @@ class SoundPlayer : public Component {
 public:
     using AudioClipDelegate = std::function<std::shared_ptr<const AudioClip>(const std::string& clipResourceURI)>;
 
-    /// `volumeKey` names the mixer group that its emitters play through.
-    explicit SoundPlayer(std::string volumeKey = {}, int defaultAudioSourceCount = 5);
+    /// `volumeKey` is the name under which the mixer exposes its volume.
+    explicit SoundPlayer(std::shared_ptr<AudioMixer> mixerGroup = {}, std::string volumeKey = {},
+                         int defaultAudioSourceCount = 5);
 
     /// Nothing plays before this.
-    void Initialize(AudioClipDelegate getAudioClip);
+    void Initialize(AudioClipDelegate lookUp);
+    const std::shared_ptr<AudioMixer>& MixerGroup() const { return mixerGroup; }
 
     /// Muted sounds play on in silence, so music keeps its place.
     bool Mute() const { return mute; }
@@ -55,7 +58,7 @@ public:
 
 private:
     struct Request {
-        std::string uri;
+        std::shared_ptr<const AudioClip> clip;
         bool loop;
         float delay;
         float volume;
@@ -66,18 +69,19 @@ private:
 
     struct Emitter {
         Ref<AudioSource> source;
-        std::string uri;
-        RoutineHandle fade;
+        RoutineHandle fade = {};
     };
     using Emitters = std::vector<Emitter>;
 
     Routine Start(Request request);
-    Ref<AudioSource> CreateAudioSource();
-    Emitter* FindPlaying(std::string_view uri);
-    void StartFade(Emitter& emitter, float duration, float endVolume, Action callback);
+    void AddAudioSource();
+    Ref<AudioSource> FindPlaying(std::string_view uri) const;
+    Emitters::iterator EmitterOf(const Ref<AudioSource>& source);
+    void StartFade(Ref<AudioSource> source, float duration, float endVolume, Action callback);
     Routine FadeRoutine(Ref<AudioSource> source, float duration, float endVolume, Action callback);
     void Reclaim(Ref<AudioSource> source);
 
+    std::shared_ptr<AudioMixer> mixerGroup;
     std::string volumeKey;
     int defaultAudioSourceCount;
     AudioClipDelegate getAudioClip;
