@@ -28,9 +28,9 @@ struct Videos : testing::Test, EngineFixture {
     }
 
     void Show(const std::string& placement = "WatchAndEarn") {
-        ads->ShowRewardedVideo(placement, {this, [this](PlacementRewardPtr reward) { heard += reward->RewardType() + ";"; }},
-                               {this, [this] { heard += "closed;"; }},
-                               {this, [this](const std::string& error) { heard += error + ";"; }});
+        ads->ShowRewardedVideo(
+            placement, {this, [this](PlacementRewardPtr reward) { heard += reward->RewardType() + ";"; }},
+            {this, [this] { heard += "closed;"; }}, {this, [this](const std::string& error) { heard += error + ";"; }});
         RunFrames();
     }
 

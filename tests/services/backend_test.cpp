@@ -14,7 +14,9 @@ struct Backend : testing::Test, EngineFixture {
         client->Initialize();
     }
 
-    void Serve(const char* file, std::string_view text) { ASSERT_TRUE(Files::Write(dataFolder / "backend/" + file, text)); }
+    void Serve(const char* file, std::string_view text) {
+        ASSERT_TRUE(Files::Write(dataFolder / "backend/" + file, text));
+    }
 
     void Pass(double seconds) {
         clock->Advance(seconds);
@@ -32,12 +34,12 @@ TEST_F(Backend, ThePlayersValueBeatsTheFirstSegmentWhichBeatsThePlainValue) {
         const char* player;
         int value;
     };
-    for (const Case& c : {Case{R"({"k": "5", "k~VIP": "9"})", R"({"segments": ["NEW", "VIP"]})", 9},
-                          Case{R"({"k~A": "1", "k~B": "2"})", R"({"segments": ["B", "A"]})", 2},
-                          Case{R"({"k~VIP": "9"})", "{}", -1},
-                          Case{R"({"k~S~T": "3", "k~": "4", "~": "6"})", R"({"segments": ["S"]})", 3},
-                          Case{R"({"k~A": "1"})", R"({"segments": ["A"], "readOnlyData": {"k": "7"}})", 7},
-                          Case{R"({"k": 8})", "{}", 8}}) {
+    for (const Case& c :
+         {Case{R"({"k": "5", "k~VIP": "9"})", R"({"segments": ["NEW", "VIP"]})", 9},
+          Case{R"({"k~A": "1", "k~B": "2"})", R"({"segments": ["B", "A"]})", 2}, Case{R"({"k~VIP": "9"})", "{}", -1},
+          Case{R"({"k~S~T": "3", "k~": "4", "~": "6"})", R"({"segments": ["S"]})", 3},
+          Case{R"({"k~A": "1"})", R"({"segments": ["A"], "readOnlyData": {"k": "7"}})", 7},
+          Case{R"({"k": 8})", "{}", 8}}) {
         SCOPED_TRACE(c.title);
         Serve("title_data.json", c.title);
         Serve("player.json", c.player);
