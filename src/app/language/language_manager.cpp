@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/data_file.h"
+#include "app/shipped_data.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -21,7 +21,9 @@ constexpr std::pair<std::string_view, const char*> CULTURE_CODES[] = {
 } // namespace
 
 void LanguageManager::Initialize() {
-    languageData = DeserializeEntityDataMap<LanguageData>(ReadDataFile(LANGUAGES_FILE), LANGUAGE_DATA_KEY);
+    ReadShippedData(LANGUAGES_FILE, [this](const KeyedRecord& languages) {
+        languageData = DeserializeEntityDataMap<LanguageData>(languages, LANGUAGE_DATA_KEY);
+    });
     for (const auto& [id, language] : languageData) languageByLocaleCode[language->LocaleCode()] = language;
     if (const Language system = GetDefaultLanguage()) system->SetIsSystemLanguage(true);
 }

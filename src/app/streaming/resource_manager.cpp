@@ -1,6 +1,6 @@
 #include "app/streaming/resource_manager.h"
 
-#include "app/data_file.h"
+#include "app/shipped_data.h"
 #include "app/streaming/sprite_resource.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -9,7 +9,10 @@
 using namespace Corvane::SerializationUtils;
 
 void ResourceManager::Initialize() {
-    const KeyedRecord resources = ReadDataFile("resources.json");
+    ReadShippedData("resources.json", std::bind_front(&ResourceManager::Read, this));
+}
+
+void ResourceManager::Read(const KeyedRecord& resources) {
     defaultWorlds = DeserializeList<std::string>(resources, "defaultWorlds");
     for (const auto& [key, atlases] : resources.RecordAt("spriteLists")) {
         for (const JsonValue& atlas : atlases.AsList()) {

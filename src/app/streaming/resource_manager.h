@@ -33,6 +33,8 @@ public:
     const std::vector<std::string>& DefaultWorlds() const { return defaultWorlds; }
 
 private:
+    void Read(const KeyedRecord& resources);
+
     /// Each list is the sprites of some atlases.
     OrderedMap<std::string, std::vector<ResourceAddress>> spriteResourceDictionary;
     std::vector<std::string> defaultWorlds;
