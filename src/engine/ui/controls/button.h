@@ -5,9 +5,8 @@
 /// A control that raises an event when the pointer is pressed and released on it.
 class Button : public Selectable {
 public:
-    void HandlePointerClick(const PointerEvent& /*event*/) override {
-        if (CanBeTapped()) OnClick();
-    }
-
     Event<> OnClick;
+
+protected:
+    void Activate() override { OnClick(); }
 };

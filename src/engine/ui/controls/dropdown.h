@@ -34,11 +34,13 @@ public:
     /// Empty when none is chosen.
     std::string SelectedOption() const { return value < 0 ? "" : options[size_t(value)]; }
 
-    void HandlePointerClick(const PointerEvent& event) override;
     void AttachStep() override;
     void DisableStep() override;
 
     Event<int> OnValueChanged;
+
+protected:
+    void Activate() override;
 
 private:
     void Unfold();

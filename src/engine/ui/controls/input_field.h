@@ -19,7 +19,6 @@ public:
     void SetText(std::string newText);
     bool IsEditing() const { return editing; }
 
-    void HandlePointerClick(const PointerEvent& event) override;
     void HandleText(std::string_view typed) override;
     void HandleKey(Key key) override;
     void HandleFocusLost() override;
@@ -27,6 +26,9 @@ public:
 
     Event<const std::string&> OnValueChanged;
     Event<const std::string&> OnEndEdit;
+
+protected:
+    void Activate() override;
 
 private:
     bool Accepts(char character) const;

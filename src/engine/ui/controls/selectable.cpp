@@ -31,6 +31,11 @@ void Selectable::HandlePointerExit(const PointerEvent&) {
     SetPressed(false);
 }
 
+void Selectable::HandlePointerClick(const PointerEvent&) {
+    OnTapped();
+    if (CanBeTapped()) Activate();
+}
+
 void Selectable::DisableStep() {
     SetPressed(false);
 }

@@ -17,12 +17,17 @@ public:
     void HandlePointerDown(const PointerEvent& event) override;
     void HandlePointerUp(const PointerEvent& event) override;
     void HandlePointerExit(const PointerEvent& event) override;
+    void HandlePointerClick(const PointerEvent& event) override;
     void DisableStep() override;
 
     /// It was pressed, released, locked or unlocked; or, for a toggle, switched by any means.
     Event<> OnLookChanged;
+    /// Raised for every tap before the control acts on it, and also while it is locked.
+    Event<> OnTapped;
 
 protected:
+    /// What a tap does when the control is not locked.
+    virtual void Activate() = 0;
     void SetPressed(bool down);
 
 private:

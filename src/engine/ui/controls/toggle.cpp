@@ -8,9 +8,9 @@ void Toggle::SetGroup(Ref<ToggleGroup> newGroup) {
     if (group) group->members.emplace_back(this);
 }
 
-void Toggle::HandlePointerClick(const PointerEvent&) {
+void Toggle::Activate() {
     const bool mustStayOn = on && group && !group->allowSwitchOff;
-    if (CanBeTapped() && !mustStayOn) SetIsOn(!on);
+    if (!mustStayOn) SetIsOn(!on);
 }
 
 void Toggle::Set(bool value, bool notify) {

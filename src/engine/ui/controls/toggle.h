@@ -17,9 +17,11 @@ public:
     void SetIsOnWithoutNotify(bool value) { Set(value, false); }
     void SetGroup(Ref<ToggleGroup> newGroup);
 
-    void HandlePointerClick(const PointerEvent& event) override;
 
     Event<bool> OnValueChanged;
+
+protected:
+    void Activate() override;
 
 private:
     void Set(bool value, bool notify);

@@ -17,7 +17,7 @@ void ContentSizeFitter::SetLimits(Vec2 newSmallest, Vec2 newLargest) {
 }
 
 float ContentSizeFitter::FittedWidth() const {
-    if (fit == Fit::Height || !IsEnabled()) return GetRectTransform().Size().x;
+    if (!FitsWidth()) return GetRectTransform().Size().x;
     const auto group = Object().GetComponent<LayoutGroup>();
     const auto graphic = Object().GetComponent<Graphic>();
     const float content = group ? group->PreferredWidth() : graphic ? graphic->PreferredWidth() : 0;

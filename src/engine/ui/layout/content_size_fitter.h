@@ -11,6 +11,7 @@ class ContentSizeFitter : public LayoutController {
 public:
     explicit ContentSizeFitter(Fit fit) : fit(fit) {}
 
+    bool FitsWidth() const { return IsEnabled() && fit != Fit::Height; }
     void SetFit(Fit newFit);
     /// The fitted size stays between these.
     void SetLimits(Vec2 newSmallest, Vec2 newLargest = Vec2(std::numeric_limits<float>::max()));

@@ -61,6 +61,9 @@ public:
         std::optional<float> preferredHeight = {};
         /// Above 0, it takes this share of a row's or column's spare length, on top of any preferred size.
         float flexible = 0;
+        /// The group neither stretches nor squeezes it that way.
+        bool fixedWidth = false;
+        bool fixedHeight = false;
         /// The group leaves it where its anchors put it.
         bool ignoreLayout = false;
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/numbers.h"
+#include "engine/ui/layout/content_size_fitter.h"
 
 namespace {
 
@@ -52,37 +53,54 @@ void LinearLayout::PlaceChildren() {
 }
 
 std::vector<LinearLayout::Slot> LinearLayout::Measure(std::optional<float> width, std::optional<float> height) const {
-    const bool row = axis == Axis::Horizontal;
     std::vector<Slot> slots;
     for (RectTransform* rect : Members()) {
         const LayoutElement::Settings element = ElementOf(rect->Object());
-        Slot& slot = slots.emplace_back(rect, Vec2(0), element.flexible);
-        if (row && slot.flexible > 0) {
-            slot.size.x = element.preferredWidth.value_or(0);
-        } else {
-            slot.size.x = !row && settings.stretch && width ? *width : Layout::WidthOf(*rect);
-        }
+        const auto fitter = rect->Object().GetComponent<ContentSizeFitter>();
+        Slot& slot = slots.emplace_back(rect, Vec2(0), element, fitter && fitter->FitsWidth() && !element.fixedWidth);
+        slot.size.x = WidthIn(slot, width);
     }
-    if (row && width) ShareSpare(slots, *width);
-
+    if (axis == Axis::Horizontal && width) {
+        ShareSpare(slots, *width);
+        Squeeze(slots, *width);
+    }
     // Heights come second because a text's depends on its width.
-    for (Slot& slot : slots) {
-        if (!row && slot.flexible > 0) {
-            slot.size.y = ElementOf(slot.rect->Object()).preferredHeight.value_or(0);
-        } else {
-            slot.size.y = row && settings.stretch && height ? *height : Layout::HeightOf(*slot.rect, slot.size.x);
-        }
-    }
-    if (!row && height) ShareSpare(slots, *height);
+    for (Slot& slot : slots) slot.size.y = HeightIn(slot, height);
+    if (axis == Axis::Vertical && height) ShareSpare(slots, *height);
     return slots;
+}
+
+float LinearLayout::WidthIn(const Slot& slot, std::optional<float> width) const {
+    // Asked what it needs, a row counts a flexible child's content; given a width, it shares that out afresh.
+    if (axis == Axis::Horizontal && slot.element.flexible > 0 && (width || !slot.squeezable)) {
+        return slot.element.preferredWidth.value_or(0);
+    }
+    const bool bounded = axis == Axis::Vertical && width && !slot.element.fixedWidth;
+    if (bounded && settings.stretch) return *width;
+    const float wanted = Layout::WidthOf(*slot.rect);
+    return bounded && slot.squeezable ? std::min(wanted, *width) : wanted;
+}
+
+float LinearLayout::HeightIn(const Slot& slot, std::optional<float> height) const {
+    if (axis == Axis::Vertical && slot.element.flexible > 0) return slot.element.preferredHeight.value_or(0);
+    const bool stretched = axis == Axis::Horizontal && settings.stretch && height && !slot.element.fixedHeight;
+    return stretched ? *height : Layout::HeightOf(*slot.rect, slot.size.x);
 }
 
 void LinearLayout::ShareSpare(std::vector<Slot>& slots, float length) const {
     float shares = 0;
-    for (const Slot& slot : slots) shares += slot.flexible;
+    for (const Slot& slot : slots) shares += slot.element.flexible;
     const float spare = length - Extent(slots)[Along()];
     if (shares <= 0 || spare <= 0) return;
-    for (Slot& slot : slots) slot.size[Along()] += spare * slot.flexible / shares;
+    for (Slot& slot : slots) slot.size[Along()] += spare * slot.element.flexible / shares;
+}
+
+void LinearLayout::Squeeze(std::vector<Slot>& slots, float width) const {
+    float squeezable = 0;
+    for (const Slot& slot : slots) squeezable += slot.squeezable ? slot.size.x : 0;
+    const float excess = Extent(slots).x - width;
+    if (squeezable <= 0 || excess < 0.01f) return;
+    for (Slot& slot : slots) slot.size.x *= slot.squeezable ? Clamp01(1 - excess / squeezable) : 1;
 }
 
 Vec2 LinearLayout::Extent(const std::vector<Slot>& slots) const {

@@ -15,7 +15,8 @@ protected:
     std::vector<RectTransform*> Members() const;
 };
 
-/// Lines its children up: left to right in a row, or top to bottom in a column.
+/// Lines its children up: left to right in a row, or top to bottom in a column. Where it is too narrow, the children
+/// that fit their width to their content are squeezed, so that texts wrap or shrink instead of sticking out.
 class LinearLayout : public LayoutGroup {
 public:
     struct Settings {
@@ -37,12 +38,16 @@ private:
     struct Slot {
         RectTransform* rect;
         Vec2 size;
-        float flexible;
+        LayoutElement::Settings element;
+        bool squeezable;
     };
 
     /// The children's sizes inside that much room; where it is not given, without any growth.
     std::vector<Slot> Measure(std::optional<float> width, std::optional<float> height) const;
+    float WidthIn(const Slot& slot, std::optional<float> width) const;
+    float HeightIn(const Slot& slot, std::optional<float> height) const;
     void ShareSpare(std::vector<Slot>& slots, float length) const;
+    void Squeeze(std::vector<Slot>& slots, float width) const;
     Vec2 Extent(const std::vector<Slot>& slots) const;
     int Along() const { return axis == Axis::Horizontal ? 0 : 1; }
 

@@ -1,0 +1,86 @@
+#include "app/ui_kit/lists.h"
+
+#include "app/ui_kit/pictures.h"
+#include "engine/core/numbers.h"
+#include "engine/ui/layout/content_size_fitter.h"
+
+namespace kit {
+
+namespace {
+
+/// Shows, along a list's right or bottom edge, which part of it is in view.
+class ScrollThumb : public LayoutController {
+public:
+    ScrollThumb(Ref<ScrollView> list, Ref<Image> thumb) : list(list), thumb(thumb) {
+        list->OnScrolled.Add(this, &ScrollThumb::PlaceChildren);
+    }
+
+    void PlaceChildren() override {
+        constexpr float THICKNESS = 8, END_GAP = 20, SHORTEST = 60;
+        const float hidden = list->ContentLength() - list->ViewLength();
+        thumb->SetEnabled(hidden > 1);
+        if (hidden <= 1) return;
+
+        const float track = list->ViewLength() - 2 * END_GAP;
+        const float length = std::max(SHORTEST, track * list->ViewLength() / list->ContentLength());
+        const float start = END_GAP + (track - length) * Clamp01(list->Offset() / hidden);
+        const Rect view = GetRectTransform().LocalRect();
+        const bool row = list->GetAxis() == Axis::Horizontal;
+        const Vec2 size = row ? Vec2(length, THICKNESS) : Vec2(THICKNESS, length);
+        const Vec2 centre = row ? view.min + Vec2(start + length / 2, THICKNESS) : view.max - Vec2(THICKNESS, start + length / 2);
+        thumb->Object().SetLocalPosition(centre);
+        thumb->GetRectTransform().SetSize(size);
+    }
+
+private:
+    Ref<ScrollView> list;
+    Ref<Image> thumb;
+};
+
+/// Makes the content as broad as its view, and pins it to the view's start.
+RectTransform& AsContent(Node content, Axis axis) {
+    const bool row = axis == Axis::Horizontal;
+    RectTransform& rect = RectTransform::Of(*content);
+    rect.SetAnchors(row ? BOTTOM_LEFT : TOP_LEFT, row ? TOP_LEFT : TOP_RIGHT);
+    rect.SetPivot(TOP_LEFT);
+    rect.SetSizeDelta(Vec2(0));
+    if (const auto fitter = content->GetComponent<ContentSizeFitter>()) fitter->SetFit(row ? Fit::Width : Fit::Height);
+    return rect;
+}
+
+void Finish(Ref<ScrollView> list) {
+    if (list->GetAxis() == Axis::Horizontal) list->SetShortAlignment(0.5f);
+    list->Object().AddComponent<ScrollThumb>(list, Surface(list, "Thumb", "atlas_ui/Rounded", INK.WithAlpha(0.35f)));
+}
+
+Part<ScrollView> Scrolling(Node view, Node content, Axis axis) {
+    const Ref<ScrollView> list = view->AddComponent<ScrollView>(AsContent(content, axis), axis);
+    Finish(list);
+    return list;
+}
+
+} // namespace
+
+Part<ScrollView> ScrollList(Node parent, std::string name, Axis axis, const Flow& flow) {
+    const Node view = Box(parent, std::move(name));
+    const Node content = Box(view, "Content");
+    return Scrolling(view, axis == Axis::Horizontal ? content.AsRow(flow) : content.AsColumn(flow), axis);
+}
+
+Part<ScrollView> ScrollGrid(Node parent, std::string name, Vec2 cellSize, const Flow& flow) {
+    const Node view = Box(parent, std::move(name));
+    return Scrolling(view, Grid(view, "Content", cellSize, 0, flow), Axis::Vertical);
+}
+
+Part<RecyclingList> DataList(Node parent, std::string name, Axis axis, const Flow& flow) {
+    const Node view = Box(parent, std::move(name));
+    const auto list = view->AddComponent<RecyclingList>(AsContent(Box(view, "Content"), axis), axis, flow.spacing, flow.padding);
+    Finish(list);
+    return list;
+}
+
+Node ContentOf(Ref<ScrollView> list) {
+    return list->Content().Object();
+}
+
+} // namespace kit
