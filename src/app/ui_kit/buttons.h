@@ -11,10 +11,13 @@ namespace kit {
 Part<::Button> Button(Node parent, std::string name, std::string key, Tone tone = Tone::Go, std::string_view icon = {});
 /// A small caption over a label for code to fill with a price.
 Part<::Button> PriceButton(Node parent, std::string name, std::string captionKey, Tone tone = Tone::Go);
-Part<::Button> IconButton(Node parent, std::string name, std::string_view icon, Tone tone = Tone::Gold, float size = 116);
-Part<::Button> RoundButton(Node parent, std::string name, std::string_view icon, Tone tone = Tone::Gold, float size = 116);
+Part<::Button> IconButton(Node parent, std::string name, std::string_view icon, Tone tone = Tone::Gold,
+                          float size = 116);
+Part<::Button> RoundButton(Node parent, std::string name, std::string_view icon, Tone tone = Tone::Gold,
+                           float size = 116);
 /// A large icon with its name below, for the edges of the map.
-Part<::Button> MenuButton(Node parent, std::string name, std::string_view icon, std::string key, Tone tone = Tone::Quiet);
+Part<::Button> MenuButton(Node parent, std::string name, std::string_view icon, std::string key,
+                          Tone tone = Tone::Quiet);
 /// The red cross, on the parent's top right corner.
 Part<::Button> CloseButton(Node parent);
 /// A button with an empty face, to fill with anything: a card, a map node. Give it a size.

@@ -64,7 +64,7 @@ void ControlFeel::ShowLock() {
 Routine ControlFeel::SpringBack() {
     for (float time = 0; time < SPRING_SECONDS; time += Time::UnscaledDeltaTime()) {
         face->SetLocalScale(Vec2(1 - DIP * std::cos(time * 26) * std::exp(-time * 8)));
-        co_await NextFrame();
+        co_await WaitForNextFrame();
     }
     face->SetLocalScale(Vec2(1));
 }

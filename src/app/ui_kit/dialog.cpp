@@ -17,7 +17,8 @@ public:
     void PlaceChildren() override {
         const Vec2 ribbonAndCloseButton{80, 130};
         const Vec2 needed = GetRectTransform().Size() + ribbonAndCloseButton;
-        Object().SetLocalScale(Vec2(std::min({1.0f, Screen::REFERENCE_WIDTH / needed.x, Screen::REFERENCE_HEIGHT / needed.y})));
+        Object().SetLocalScale(
+            Vec2(std::min({1.0f, Screen::REFERENCE_WIDTH / needed.x, Screen::REFERENCE_HEIGHT / needed.y})));
     }
 };
 
@@ -28,9 +29,9 @@ struct Shopfront {
 
 Shopfront ShopfrontOf(Tone tone) {
     switch (tone) {
-    case Tone::Teal: return {"atlas_ui/Awning_Teal", Colour::Hex(0x8fd6cb)};
-    case Tone::Premium: return {"atlas_ui/Awning_Premium", Colour::Hex(0xb9a3ea)};
-    default: return {"atlas_ui/Awning", Colour::Hex(0xffcd85)};
+        case Tone::Teal: return {"atlas_ui/Awning_Teal", Colour::Hex(0x8fd6cb)};
+        case Tone::Premium: return {"atlas_ui/Awning_Premium", Colour::Hex(0xb9a3ea)};
+        default: return {"atlas_ui/Awning", Colour::Hex(0xffcd85)};
     }
 }
 
@@ -44,7 +45,10 @@ Part<Image> Ribbon(Node parent, std::string key, float width, Tone tone) {
 
 DialogParts Dialog(Node root, const DialogOptions& options) {
     DialogParts dialog;
-    dialog.panel = Panel(root).Width(options.width).CentredAt(CENTRE, {0, -24}).AsColumn({.spacing = 28, .padding = {64, 108, 64, 60}});
+    dialog.panel = Panel(root)
+                       .Width(options.width)
+                       .CentredAt(CENTRE, {0, -24})
+                       .AsColumn({.spacing = 28, .padding = {64, 108, 64, 60}});
     dialog.panel->AddComponent<ShrinkToScreen>();
     dialog.body = Column(dialog.panel, "Body");
     dialog.buttons = Row(dialog.panel, "Buttons");

@@ -46,25 +46,27 @@ Part<ParticleSystem> Sparkles(Node parent, Vec2 area) {
 }
 
 Part<ParticleSystem> StarBurst(Node parent, Colour colour) {
-    return Particles(parent, "Star Burst",
-                     {.sprites = {Assets::FindSprite("atlas_effects/Star"), Assets::FindSprite("atlas_effects/Sparkle")},
-                      .colours = {colour, colour, WHITE},
-                      .burst = 18,
-                      .duration = 0.1f,
-                      .lifetime = {0.5f, 0.8f},
-                      .speed = {350, 800},
-                      .gravity = 400,
-                      .drag = 3.5f,
-                      .size = {30, 58},
-                      .endScale = 0.3f,
-                      .rotation = {0, 360},
-                      .spin = {-240, 240}});
+    return Particles(
+        parent, "Star Burst",
+        {.sprites = {Assets::FindSprite("atlas_effects/Star"), Assets::FindSprite("atlas_effects/Sparkle")},
+         .colours = {colour, colour, WHITE},
+         .burst = 18,
+         .duration = 0.1f,
+         .lifetime = {0.5f, 0.8f},
+         .speed = {350, 800},
+         .gravity = 400,
+         .drag = 3.5f,
+         .size = {30, 58},
+         .endScale = 0.3f,
+         .rotation = {0, 360},
+         .spin = {-240, 240}});
 }
 
 Part<ParticleSystem> Confetti(Node parent) {
     const SpritePtr scrap = Assets::FindSprite("atlas_effects/Confetti");
     return Particles(parent, "Confetti",
-                     {.sprites = {scrap, scrap, Assets::FindSprite("atlas_effects/Streamer"), Assets::FindSprite("atlas_effects/Star")},
+                     {.sprites = {scrap, scrap, Assets::FindSprite("atlas_effects/Streamer"),
+                                  Assets::FindSprite("atlas_effects/Star")},
                       .colours = {GOLD, RED, TEAL, GREEN, PINK, PURPLE, SKY},
                       .burst = 90,
                       .duration = 0.1f,

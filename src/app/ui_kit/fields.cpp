@@ -46,8 +46,10 @@ Part<Dropdown> OptionField(Node parent, std::string name) {
     Icon(face, "ArrowDown", 44).At(RIGHT, {-24, 5});
 
     const Node list = Card(root, "List").Height(4.5f * FIELD_HEIGHT);
-    const auto scroll = ScrollList(list, "Options", Axis::Vertical, {.spacing = 0, .padding = {12, 0}}).Fill({6, 8, 6, 16});
-    const auto dropdown = root->AddComponent<Dropdown>(Dropdown::Parts{caption, list, ContentOf(scroll), {"Option", BuildOption}});
+    const auto scroll =
+        ScrollList(list, "Options", Axis::Vertical, {.spacing = 0, .padding = {12, 0}}).Fill({6, 8, 6, 16});
+    const auto dropdown =
+        root->AddComponent<Dropdown>(Dropdown::Parts{caption, list, ContentOf(scroll), {"Option", BuildOption}});
     root->AddComponent<ControlFeel>(dropdown, face, "sfx/button");
     return dropdown;
 }

@@ -8,7 +8,8 @@
 namespace kit {
 
 /// The placeholder is shown as it is, not translated.
-Part<InputField> TextField(Node parent, std::string name, std::string placeholder, InputField::Content content = InputField::Content::Any);
+Part<InputField> TextField(Node parent, std::string name, std::string placeholder,
+                           InputField::Content content = InputField::Content::Any);
 Part<Dropdown> OptionField(Node parent, std::string name);
 
 } // namespace kit

@@ -27,7 +27,8 @@ public:
         const Rect view = GetRectTransform().LocalRect();
         const bool row = list->GetAxis() == Axis::Horizontal;
         const Vec2 size = row ? Vec2(length, THICKNESS) : Vec2(THICKNESS, length);
-        const Vec2 centre = row ? view.min + Vec2(start + length / 2, THICKNESS) : view.max - Vec2(THICKNESS, start + length / 2);
+        const Vec2 centre =
+            row ? view.min + Vec2(start + length / 2, THICKNESS) : view.max - Vec2(THICKNESS, start + length / 2);
         thumb->Object().SetLocalPosition(centre);
         thumb->GetRectTransform().SetSize(size);
     }
@@ -74,7 +75,8 @@ Part<ScrollView> ScrollGrid(Node parent, std::string name, Vec2 cellSize, const 
 
 Part<RecyclingList> DataList(Node parent, std::string name, Axis axis, const Flow& flow) {
     const Node view = Box(parent, std::move(name));
-    const auto list = view->AddComponent<RecyclingList>(AsContent(Box(view, "Content"), axis), axis, flow.spacing, flow.padding);
+    const auto list =
+        view->AddComponent<RecyclingList>(AsContent(Box(view, "Content"), axis), axis, flow.spacing, flow.padding);
     Finish(list);
     return list;
 }

@@ -48,7 +48,8 @@ Part<::Button> PillButton(Node parent, std::string name, std::string_view icon, 
 }
 
 Part<Image> Badge(Node parent, std::string name, Tone tone, std::string key) {
-    const auto badge = Surface(parent, std::move(name), TonedSprite("Badge", tone)).Height(56).AsRow({.padding = {16, 0}});
+    const auto badge =
+        Surface(parent, std::move(name), TonedSprite("Badge", tone)).Height(56).AsRow({.padding = {16, 0}});
     badge.Object().GetComponent<ContentSizeFitter>()->SetLimits({56, 56});
     Label(badge, std::move(key), FontOn(tone, OUTLINED_SMALL)).Height(48);
     return badge;

@@ -39,14 +39,16 @@ void placement::Pin(SceneObject& object, Vec2 anchor, Vec2 pivot, Vec2 offset) {
 }
 
 void placement::Span(SceneObject& object, Vec2 anchorMin, Vec2 anchorMax, Padding inset) {
-    ChangeElement(object, [](auto& element) { element.ignoreLayout = element.fixedWidth = element.fixedHeight = true; });
+    ChangeElement(object,
+                  [](auto& element) { element.ignoreLayout = element.fixedWidth = element.fixedHeight = true; });
     RectTransform& rect = RectTransform::Of(object);
     rect.SetAnchors(anchorMin, anchorMax);
     rect.SetOffsets({inset.left, inset.bottom}, {-inset.right, -inset.top});
 }
 
 void placement::FixLength(SceneObject& object, Axis axis, float length) {
-    ChangeElement(object, [&](auto& element) { (axis == Axis::Horizontal ? element.fixedWidth : element.fixedHeight) = true; });
+    ChangeElement(object,
+                  [&](auto& element) { (axis == Axis::Horizontal ? element.fixedWidth : element.fixedHeight) = true; });
     RectTransform& rect = RectTransform::Of(object);
     Vec2 size = rect.Size();
     size[int(axis)] = length;
@@ -87,7 +89,8 @@ Node Column(Node parent, std::string name, const Flow& flow) {
 
 Node Grid(Node parent, std::string name, Vec2 cellSize, int columns, const Flow& flow) {
     const Node grid = Box(parent, std::move(name));
-    grid->AddComponent<GridLayout>(GridLayout::Settings{cellSize, Vec2(flow.spacing), flow.padding, columns, flow.align});
+    grid->AddComponent<GridLayout>(
+        GridLayout::Settings{cellSize, Vec2(flow.spacing), flow.padding, columns, flow.align});
     placement::FitToContent(*grid);
     return grid;
 }

@@ -23,7 +23,8 @@ std::string CardSprite(CardStyle style) {
 } // namespace
 
 Part<Image> Picture(Node parent, std::string name, std::string_view sprite) {
-    return AddImage(parent, std::move(name), sprite.empty() ? nullptr : Assets::FindSprite(sprite), ImageType::KeepAspect);
+    return AddImage(parent, std::move(name), sprite.empty() ? nullptr : Assets::FindSprite(sprite),
+                    ImageType::KeepAspect);
 }
 
 Part<Image> Picture(Node parent, std::string name, const ResourceAddress& address) {
@@ -34,7 +35,7 @@ Part<Image> Picture(Node parent, std::string name, const ResourceAddress& addres
 }
 
 void Show(Ref<Image> image, const ResourceAddress& address) {
-    image->SetSprite(address.IsEmpty() ? nullptr : SpriteResource(address).GetSprite());
+    image->SetSprite(address.IsEmpty() ? nullptr : SpriteResource(address).Get());
 }
 
 Part<Image> Icon(Node parent, std::string_view icon, float size) {

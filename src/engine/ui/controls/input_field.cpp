@@ -31,14 +31,14 @@ void InputField::HandleText(std::string_view typed) {
 
 void InputField::HandleKey(Key key) {
     switch (key) {
-    case Key::Backspace: return Replace(Previous(), caret, "");
-    case Key::Delete: return Replace(caret, Next(), "");
-    case Key::Enter:
-    case Key::Escape: return Input::Get().SetFocus(nullptr);
-    case Key::Left: caret = Previous(); break;
-    case Key::Right: caret = Next(); break;
-    case Key::Home: caret = 0; break;
-    case Key::End: caret = text.size(); break;
+        case Key::Backspace: return Replace(Previous(), caret, "");
+        case Key::Delete: return Replace(caret, Next(), "");
+        case Key::Enter:
+        case Key::Escape: return Input::Get().SetFocus(nullptr);
+        case Key::Left: caret = Previous(); break;
+        case Key::Right: caret = Next(); break;
+        case Key::Home: caret = 0; break;
+        case Key::End: caret = text.size(); break;
     }
     Show();
 }

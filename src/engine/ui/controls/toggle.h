@@ -17,7 +17,6 @@ public:
     void SetIsOnWithoutNotify(bool value) { Set(value, false); }
     void SetGroup(Ref<ToggleGroup> newGroup);
 
-
     Event<bool> OnValueChanged;
 
 protected:
