@@ -15,7 +15,7 @@ constexpr float BUTTON_HEIGHT = 116;
 constexpr float NARROWEST_BUTTON = 280;
 constexpr float WIDEST_BUTTON = 720;
 /// More at the bottom, for the lip under the button's top.
-constexpr Padding FACE_PADDING{36, 8, 36, 24};
+constexpr Padding FACE_PADDING{30, 8, 30, 24};
 
 Part<::Button> TonedButton(Node parent, std::string name, const std::string& piece, Tone tone) {
     const Node root = Box(parent, std::move(name));
@@ -67,8 +67,8 @@ Part<::Button> RoundButton(Node parent, std::string name, std::string_view icon,
 }
 
 Part<::Button> MenuButton(Node parent, std::string name, std::string_view icon, std::string key, Tone tone) {
-    const auto button = WithIcon(TonedButton(parent, std::move(name), "Round", tone), icon, {156, 169}, 0.72f);
-    Label(FaceOf(button), std::move(key), OUTLINED_SMALL).Size(196, 44).CentredAt(BOTTOM, {0, 16});
+    const auto button = WithIcon(TonedButton(parent, std::move(name), "Round", tone), icon, {156, 169}, 0.66f);
+    Label(FaceOf(button), std::move(key), OUTLINED_SMALL).Size(196, 44).CentredAt(BOTTOM, {0, 12});
     return button;
 }
 
