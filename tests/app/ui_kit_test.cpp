@@ -71,8 +71,12 @@ TEST(Kit, ADropdownInsideAClippedListUnfoldsInFrontAndFoldsOnAChoice) {
 }
 
 TEST(Kit, AFieldTakesWhatItsContentAllowsUntilEnter) {
-    struct Case { InputField::Content content; std::string typed, result; };
-    for (const auto& c : {Case{InputField::Content::Any, "crème é", "crème "}, Case{InputField::Content::Integer, "-1a2-3", "-12"}}) {
+    struct Case {
+        InputField::Content content;
+        std::string typed, result;
+    };
+    for (const auto& c :
+         {Case{InputField::Content::Any, "crème é", "crème "}, Case{InputField::Content::Integer, "-1a2-3", "-12"}}) {
         KitFixture ui;
         const auto field = kit::TextField(ui.root, "Field", "Amount", c.content);
         ASSERT_TRUE(ui.Tap(field));
