@@ -164,7 +164,8 @@ TEST(Animator, BlendsOutOfThePoseBefore) {
 
 TEST(Animator, ALongFrameLosesNoEventAndACircleOfStatesDoesNotHang) {
     Puppet clock;
-    clock.Animate(R"({"states": {"Run": {"loop": true, "events": "0.1:Tick"}, "A": {"next": "B"}, "B": {"next": "A"}}})");
+    clock.Animate(
+        R"({"states": {"Run": {"loop": true, "events": "0.1:Tick"}, "A": {"next": "B"}, "B": {"next": "A"}}})");
     clock.RunFrames();
     clock.engine->RunFrame(0.31f);
     EXPECT_THAT(clock.events, ElementsAre("Tick", "Tick", "Tick"));

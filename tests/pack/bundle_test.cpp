@@ -43,7 +43,7 @@ TEST(Packer, SpritesKeepTheirShapeAndFillTheirPlaceAtEveryScale) {
     EXPECT_EQ(red->GetBorder().top, 2);
     for (const float scale : {0.6f, 1.0f}) {
         // The points lie just outside the corners, where filtering reaches.
-        for (const Vec2 point : {Vec2(-0.05f), Vec2(1.05f)}) {
+        for (const Vec2& point : {Vec2(-0.05f), Vec2(1.05f)}) {
             EXPECT_EQ(PixelAt(*red, point, scale), RED);
             EXPECT_EQ(PixelAt(*Assets::FindSprite("things/Blue"), point, scale), BLUE);
         }
@@ -86,7 +86,8 @@ TEST(Packer, NamesTheFileAndTheFault) {
         {"text/en/second.json", R"({"Hello": "Hi"})", "Hello"},
         {"animation/b/typo.animator.json", R"({"states": {"A": {"lop": true}}})", "\"lop\""},
         {"animation/b/way.animator.json", R"({"states": {"A": {"next": "B"}}})", "no state \"B\""},
-        {"animation/b/late.animator.json", R"({"states": {"A": {".x": "1:0 0:1"}}})", "A: .x: the keys are out of order"},
+        {"animation/b/late.animator.json", R"({"states": {"A": {".x": "1:0 0:1"}}})",
+         "A: .x: the keys are out of order"},
         {"animation/b/limb.skeleton.json", R"({"animations": {"A": {"arm.x": 1}}})", "no bone \"arm\""},
         {"animation/b/blank.prefab.json", R"({"children": {"C": {"sprite": "things/B"}}})", "no sprite \"things/B\""},
         {"animation/b/self.prefab.json", R"({"children": {"C": {"prefab": "self"}}})", "made of itself"},

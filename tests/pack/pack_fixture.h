@@ -17,9 +17,9 @@ public:
 
     /// A sprite of 30 by 18 pixels in one colour.
     void Art(const std::string& path, std::string_view colour, std::string_view attributes = "") const {
-        Source("art/" + path + ".svg",
-               fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-10 0 30 18" {}>
-                              <rect x="-10" width="30" height="18" fill="{}"/></svg>)", attributes, colour));
+        Source("art/" + path + ".svg", fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-10 0 30 18" {}>
+                              <rect x="-10" width="30" height="18" fill="{}"/></svg>)",
+                                                   attributes, colour));
     }
 
     /// Packs, and starts a new run on the result. Gives the packer's complaints.

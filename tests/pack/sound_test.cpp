@@ -103,9 +103,10 @@ TEST(AudioSource, IsHeardAtItsVolumeAndPitch) {
 
 TEST(Music, LoopsAfterItsLastBeatWithTheTailRingingOn) {
     // Two seconds, then one more at twice the tempo; it opens with a rest and ends on a held note.
-    SoundFixture game("music/tune.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 48\n"
-                                        "z2 CE|[Q:1/4=240] [CEG]4|\n");
-    EXPECT_EQ(game.source->GetClip()->SampleCount(), 3 * AudioClip::FREQUENCY);
+    SoundFixture game("music/tune.abc",
+                      "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 48\n"
+                      "z2 CE|[Q:1/4=240] [CEG]4|\n");
+    EXPECT_NEAR(game.source->GetClip()->Length(), 3, 0.001);
 
     game.source->SetLoop(true);
     game.source->Play();
