@@ -4,6 +4,13 @@
 
 class DataManager;
 
+/// The player flags by which tutorials switch the rules of the kitchen on.
+namespace KitchenFlags {
+inline constexpr auto BURN = "BurnEnabled";
+inline constexpr auto PATIENCE = "PatienceEnabled";
+inline constexpr auto FEVER = "FeverModeEnabled";
+} // namespace KitchenFlags
+
 /// What all parts of the kitchen ask of the rest of the game.
 namespace KitchenServices {
 

@@ -56,9 +56,8 @@ ChefHand HandsWhere(const ChefIngredientHolder& holder, Test test) {
 
 } // namespace
 
-void ChefController::InitializeChef(Rect scalingBounds) {
+void ChefController::InitializeChef() {
     LoadChefCustomizations();
-    chefScalingBounds = scalingBounds;
     Object().SetActive(true);
     facingDirty = true;
     chefBodyObject->Initialize();

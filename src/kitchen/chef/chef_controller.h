@@ -18,7 +18,7 @@ public:
     using ChefHand = ::ChefHand;
 
     /// Dresses her in the player's chosen head and body.
-    void InitializeChef(Rect scalingBounds);
+    void InitializeChef();
     /// She has `minScale` at the top of the bounds and `maxScale` at their bottom.
     void SetPerspective(Rect scalingBounds, float minScale, float maxScale);
 

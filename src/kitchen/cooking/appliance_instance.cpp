@@ -1,6 +1,5 @@
 #include "kitchen/cooking/appliance_instance.h"
 
-#include "app/pn_constants.h"
 #include "content/market/appliance_data.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -42,7 +41,7 @@ void ApplianceInstance::HandleCookingStart() {
 void ApplianceInstance::HandleCookingComplete() {
     currentApplianceState = ApplianceState::CookingComplete;
     OnCookingComplete(*this, outputIngredient);
-    if (KitchenServices::HasLearnt(PNConstants::BURN_ENABLED_FLAG) && GetBurnTime() > 0) {
+    if (KitchenServices::HasLearnt(KitchenFlags::BURN) && GetBurnTime() > 0) {
         resetBurnStatus = false;
         burnRoutine = display->StartRoutine(BurningRoutine());
     }

@@ -1,7 +1,6 @@
 #include "kitchen/customers/customer_instance.h"
 
-#include "app/pn_constants.h"
-#include "content/customers/customer_states.h"
+#include "content/customers/customer_state.h"
 #include "content/customers/order_data.h"
 #include "content/world/level_data.h"
 #include "engine/core/numbers.h"
@@ -15,7 +14,7 @@ using KitchenServices::Data;
 namespace {
 
 float DrawPatience(const OrderData& order, const LevelData& level) {
-    const float drawn = order.MaximumPatienceRange().RandomValue();
+    const float drawn = order.MaximumPatienceRange().RandomValueInRange();
     if (KitchenServices::IsOldWorld()) return drawn;
     // The more seats the chef has to look after, the longer everybody is willing to wait.
     const float allowance = Data().CustomerPatienceScalar() * static_cast<float>(level.OpenSeats() + 1);
@@ -60,7 +59,7 @@ void CustomerInstance::AdvanceTime(float seconds) {
         currentAutoAdvanceDuration -= seconds;
         if (currentAutoAdvanceDuration <= 0) AdvanceState();
     }
-    if (KitchenServices::HasLearnt(PNConstants::PATIENCE_ENABLED_FLAG) && !KitchenServices::InTutorial() &&
+    if (KitchenServices::HasLearnt(KitchenFlags::PATIENCE) && !KitchenServices::InTutorial() &&
         currentCustomerGameplayState->CanDepletePatience()) {
         DecreasePatience(seconds);
     }
