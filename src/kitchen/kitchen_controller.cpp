@@ -35,7 +35,8 @@ struct LevelState {
 
 template <class Slot>
 Ref<Slot> SlotNumbered(const std::vector<Ref<Slot>>& slots, int number, const EntityData& occupant) {
-    if (number >= 1 && number <= std::ssize(slots)) return slots[static_cast<size_t>(number - 1)];
+    const auto index = static_cast<size_t>(number - 1);
+    if (index < slots.size() && slots[index]->Object().IsActiveSelf()) return slots[index];
     Log::Error("The kitchen has no slot {0} for {1}.", number, occupant.ID());
     return {};
 }

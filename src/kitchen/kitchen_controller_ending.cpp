@@ -63,7 +63,9 @@ void KitchenController::CompleteLevel() {
 
 Ref<SceneObject> KitchenController::CulpritOf(const AbstractRuleInstance& restriction) const {
     const std::string& type = restriction.RuleType();
-    if (type == RuleTypes::BURN && lastBurntAppliance) return lastBurntAppliance->Display()->Object();
+    if (type == RuleTypes::BURN && lastBurntAppliance) {
+        return lastBurntAppliance->Display()->Object().GetComponentInParent<KitchenItemSlot>()->Object();
+    }
     if (type == RuleTypes::WALKOUT && lastWalkoutCustomerSlot) return lastWalkoutCustomerSlot->Object();
     if (type == RuleTypes::TRASH) return parts.trash->Object();
     return {};
@@ -136,6 +138,7 @@ Routine KitchenController::ResetKitchen() {
     co_await LetSceneSettle();
     CleanUpKitchen();
     SetupKitchen(levelData, {});
+    parts.kitchenTransitionsAnimationController->ReopenTheDoor();
     co_await LetSceneSettle();
     co_await UncoverScreen(PNConstants::DEFAULT_LOADING_SCREEN);
     StartLevel();

@@ -34,7 +34,8 @@ void KitchenController::BookService(const CustomerInstance& customer) {
     ++customersServed;
     ++patienceTierCounts[customer.CurrentCustomerPatienceState()->PatienceRating()];
     for (const OrderPtr& order : customer.Orders()) {
-        for (const auto& step : KitchenServices::Data().GetRecipeInstructionByFinalIngredientID(order->IngredientID())) {
+        const auto chain = KitchenServices::Data().GetRecipeInstructionByFinalIngredientID(order->IngredientID());
+        for (const auto& step : chain.value_or(DataManager::RecipeInstructions())) {
             for (const std::string& input : step->RecipeIngredients()) AddServedIngredient(input);
         }
         AddServedIngredient(order->IngredientID());

@@ -63,7 +63,7 @@ bool RecipeAppliance::CheckChefIngredientCombinations(ChefController& chef) {
     const IngredientList held = chef.GetHeldIngredients();
     auto found = DataManager::GetValidsRecipeDataFromIngredients(applianceRecipes, Joined(held, currentIngredients));
     if (found.empty()) found = DataManager::GetPossibleRecipeDataFromIngredients(applianceRecipes, held);
-    return RearrangeIngredients(chef, {found.begin(), found.end()});
+    return RearrangeIngredients(chef, found);
 }
 
 bool RecipeAppliance::RearrangeIngredients(ChefController& chef, const Recipes& candidates) {

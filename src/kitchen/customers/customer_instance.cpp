@@ -46,10 +46,10 @@ bool CustomerInstance::IsCompleted() const {
 void CustomerInstance::AdvanceState() {
     if (IsCompleted()) return;
     const GameplayState previous = currentCustomerGameplayState;
-    currentCustomerGameplayState = Data().GetNextCustomerState(*this);
+    currentCustomerGameplayState = Data().GetNextStateFromCustomerInstance(*this);
     currentAutoAdvanceDuration = levelData->ThinkDelay();
     if (currentCustomerGameplayState->AutoAdvance() && currentAutoAdvanceDuration <= 0 && !IsCompleted()) {
-        currentCustomerGameplayState = Data().GetNextCustomerState(*this);
+        currentCustomerGameplayState = Data().GetNextStateFromCustomerInstance(*this);
     }
     OnGameplayStateChanged(currentCustomerGameplayState, previous);
 }
@@ -68,7 +68,7 @@ void CustomerInstance::AdvanceTime(float seconds) {
 void CustomerInstance::SetPatience(float patience) {
     currentPatience = std::max(0.0f, std::min(patience, maximumPatience));
     OnPatienceUpdated(PatiencePercent());
-    const PatienceState band = Data().GetCustomerPatienceState(*this);
+    const PatienceState band = Data().GetCustomerPatienceStateByCustomerInstance(*this);
     if (!band || band == currentCustomerPatienceState) return;
     OnPatienceStateChanged(band, currentCustomerPatienceState);
     currentCustomerPatienceState = band;

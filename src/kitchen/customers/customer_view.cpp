@@ -31,6 +31,7 @@ void CustomerView::HandleCustomerGameplayStateChanged(const State& newState, con
     PlayAnimationState(newState, oldState);
     if (!customerInstance->IsCompleted()) return;
     fadeTween->Play(false);
+    // Someone served the moment she sat down still gets her whole goodbye.
     fadeTween->ResetToBeginning();
 }
 
