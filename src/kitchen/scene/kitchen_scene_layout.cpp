@@ -1,3 +1,4 @@
+#include "app/audio/animator_event_audio.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/sorting_group.h"
 #include "engine/draw/sprite_renderer.h"
@@ -53,6 +54,7 @@ Ref<ChefController> BuildChef(Ref<SceneObject> root) {
 Ref<KitchenController> BuildKitchen(Ref<SceneObject> root) {
     const auto room = root->AddChild("Room");
     const auto stations = root->AddChild("Stations");
+    root->AddComponent<AnimatorEventAudio>();
     KitchenParts parts;
     parts.stage = BuildRoom(room);
     parts.kitchenTransitionsAnimationController =
