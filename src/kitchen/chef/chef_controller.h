@@ -4,7 +4,7 @@
 #include "kitchen/chef/chef_ingredient_holder.h"
 #include "kitchen/chef/chef_walking_target.h"
 
-namespace Corvane::inline Core {
+namespace Corvane::inline Animation {
 class AnimatorDriver;
 }
 class ChefBody;
