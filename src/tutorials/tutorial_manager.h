@@ -22,4 +22,7 @@ public:
     std::shared_ptr<TipData> GetTipData(const std::string& /*tipID*/) const { return nullptr; }
 
     bool IsTutorialFlagComplete(const std::string& flag) const;
+    /// While a tutorial runs, the kitchen holds its clock, patience, burning and fever.
+    static bool InTutorial();
+    static void SetInTutorial(bool running);
 };

@@ -7,6 +7,8 @@
 #include "kitchen/kitchen_services.h"
 #include "progression/data_manager.h"
 
+#include <numbers>
+
 using namespace Corvane;
 
 namespace {
@@ -64,7 +66,7 @@ void ChefController::InitializeChef() {
 }
 
 void ChefController::LoadChefCustomizations() {
-    const DataManager& data = KitchenServices::Data();
+    DataManager& data = KitchenServices::Data();
     chefBodyObject = MakeChefBody(*data.GetChefBodyByID(data.CurrentChefBody()), Object());
     chefHeadObject = MakeChefHead(*data.GetChefHeadByID(data.CurrentChefHead()), Object());
 }
@@ -128,7 +130,7 @@ bool ChefController::MoveTowards(const IChefWalkingTarget& target) {
 
 ChefDirection ChefController::DirectionOf(Vec2 way) {
     using enum ChefDirection;
-    const float angle = glm::degrees(std::atan2(std::abs(way.x), way.y));
+    const float angle = std::atan2(std::abs(way.x), way.y) * 180 / std::numbers::pi_v<float>;
     const bool left = way.x < 0;
     if (angle <= UP_CUTOFF) return Up;
     if (angle <= UP_DIAGONAL_CUTOFF) return left ? UpLeft : UpRight;

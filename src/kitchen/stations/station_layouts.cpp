@@ -61,7 +61,7 @@ Ref<UIIngredientDisplay> BuildOutput(Ref<SceneObject> ui, std::string_view anima
 
 std::vector<Ref<AbstractIngredientDisplay>> BuildInputs(Ref<SceneObject> ui) {
     std::vector<Ref<AbstractIngredientDisplay>> inputs;
-    for (const Vec2 place : {Vec2(-30, 10), Vec2(52, 10), Vec2(-30, 90), Vec2(52, 90)}) {
+    for (const Vec2& place : {Vec2(-30, 10), Vec2(52, 10), Vec2(-30, 90), Vec2(52, 90)}) {
         SceneObject& disc = Picture(ui, "Input", "atlas_kitchen/Input", Vec2(0), Vec2(84))->Object();
         Pin(disc, {0.5f, 1}, place);
         AddAnimator(disc, "kitchen_pop");
