@@ -114,9 +114,9 @@ void KitchenController::HandleLevelFailed() {
         return;
     }
     if (!Data().HasInfiniteLives()) Data().UseItem(PNConstants::PLAYER_LIVES_KEY);
-    Open(FailPopupTemplate())
-        ->Initialize(report, {this, &KitchenController::HandleRetry},
-                     {this, [this, report] { OnLevelFinished(report); }});
+    Open(FailPopupTemplate())->Initialize(report, {this, &KitchenController::HandleRetry}, {this, [this, report] {
+                                                                                                OnLevelFinished(report);
+                                                                                            }});
 }
 
 void KitchenController::HandlePauseScreenQuit() {

@@ -34,14 +34,14 @@ void KitchenController::CleanupRules() {
 void KitchenController::HandleRuleReachedTargetAmount(AbstractRuleInstance& ruleInstance) {
     if (currentCompleteState != LevelCompleteState::Incomplete) return;
     switch (ruleInstance.Condition()) {
-    case RuleCondition::Victory:
-    case RuleCondition::Limit:
-        if (HasMetAllEndConditions()) HandleAllEndConditionsMet();
-        break;
-    case RuleCondition::Failure:
-        if (HasInvokedAnyFailureCondition()) HandleLevelCompleted();
-        break;
-    case RuleCondition::None: break;
+        case RuleCondition::Victory:
+        case RuleCondition::Limit:
+            if (HasMetAllEndConditions()) HandleAllEndConditionsMet();
+            break;
+        case RuleCondition::Failure:
+            if (HasInvokedAnyFailureCondition()) HandleLevelCompleted();
+            break;
+        case RuleCondition::None: break;
     }
 }
 

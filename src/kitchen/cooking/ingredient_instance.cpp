@@ -31,8 +31,11 @@ IngredientInstance::IngredientInstance(const std::string& ingredientID, int64_t 
 
 IngredientInstance::IngredientInstance(Record record, int64_t powerLevel, int64_t ingredientLevel, float value,
                                        bool isBurnt)
-    : ingredientData(std::move(record)), ingredientLevel(ingredientLevel), powerLevel(powerLevel),
-      ingredientValue(value), isBurnt(isBurnt) {}
+    : ingredientData(std::move(record)),
+      ingredientLevel(ingredientLevel),
+      powerLevel(powerLevel),
+      ingredientValue(value),
+      isBurnt(isBurnt) {}
 
 IngredientPtr IngredientInstance::Clone() const {
     return std::make_shared<IngredientInstance>(ingredientData, powerLevel, ingredientValue, isBurnt);

@@ -45,9 +45,8 @@ void RecipeAppliance::AddRecipeInternal(const Recipe& recipe) {
 
 bool RecipeAppliance::IsValidToAddIngredient(const std::string& ingredientID) const {
     if (IsCooking() || CurrentIngredientSet().contains(ingredientID)) return false;
-    return std::ranges::any_of(currentValidRecipes, [&](const Recipe& recipe) {
-        return recipe->RecipeIngredients().contains(ingredientID);
-    });
+    return std::ranges::any_of(
+        currentValidRecipes, [&](const Recipe& recipe) { return recipe->RecipeIngredients().contains(ingredientID); });
 }
 
 bool RecipeAppliance::AddIngredient(const IngredientPtr& item) {

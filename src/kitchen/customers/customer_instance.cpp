@@ -25,7 +25,9 @@ float DrawPatience(const OrderData& order, const LevelData& level) {
 
 CustomerInstance::CustomerInstance(std::shared_ptr<OrderData> order, std::shared_ptr<CustomerSkinData> skin,
                                    std::shared_ptr<LevelData> level)
-    : customerOrder(std::move(order)), customerSkin(std::move(skin)), levelData(std::move(level)),
+    : customerOrder(std::move(order)),
+      customerSkin(std::move(skin)),
+      levelData(std::move(level)),
       maximumPatience(DrawPatience(*customerOrder, *levelData)) {
     for (const std::string& ingredientID : customerOrder->OrderIngredientIDs()) {
         auto dish = Data().GetIngredientByID(ingredientID);

@@ -20,7 +20,8 @@ constexpr auto LOW_PATIENCE_ANIMATION_BOOLEAN = "LowPatience";
 
 OrderUIIngredientDisplay::OrderUIIngredientDisplay(Ref<Image> image, Ref<AnimatorDriver> animationController,
                                                    Ref<SceneObject> plusSymbols)
-    : UIIngredientDisplay(std::move(image)), animationController(std::move(animationController)),
+    : UIIngredientDisplay(std::move(image)),
+      animationController(std::move(animationController)),
       plusSymbols(std::move(plusSymbols)) {}
 
 void OrderUIIngredientDisplay::DisplayOrder(OrderPtr newOrder) {
@@ -42,9 +43,9 @@ void OrderUIIngredientDisplay::OrderFufillmentStatusChange() {
     // The last dish completes the customer, which clears the bubble before the news gets here.
     if (!order) return;
     switch (order->CurrentOrderStatus()) {
-    case OrderInstance::OrderStatus::Active: return animationController->Trigger(BACK_TO_IDLE_ANIMATION_TRIGGER);
-    case OrderInstance::OrderStatus::Completed: return animationController->Trigger(SUCCESS_ANIMATION_TRIGGER);
-    case OrderInstance::OrderStatus::Failed: return animationController->Trigger(FAIL_ANIMATION_TRIGGER);
+        case OrderInstance::OrderStatus::Active: return animationController->Trigger(BACK_TO_IDLE_ANIMATION_TRIGGER);
+        case OrderInstance::OrderStatus::Completed: return animationController->Trigger(SUCCESS_ANIMATION_TRIGGER);
+        case OrderInstance::OrderStatus::Failed: return animationController->Trigger(FAIL_ANIMATION_TRIGGER);
     }
 }
 

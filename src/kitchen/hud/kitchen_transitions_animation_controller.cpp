@@ -82,7 +82,8 @@ void KitchenTransitionsAnimationController::ReopenTheDoor() {
 }
 
 void KitchenTransitionsAnimationController::HighlightNewSlots() const {
-    for (const auto* stock : {&kitchenController->ShelfIngredientSlots(), &kitchenController->FridgeIngredientSlots()}) {
+    for (const auto* stock :
+         {&kitchenController->ShelfIngredientSlots(), &kitchenController->FridgeIngredientSlots()}) {
         for (const auto& slot : *stock) {
             if (slot->IsFilled() && Data().CheckIfNewItemAndFlagSeenItem(slot->IngredientID())) {
                 slot->PlayHighlightNewSlotAnimation();

@@ -11,7 +11,8 @@ class LevelReport;
 // TODO: the popup. This one shows nothing and closes by itself.
 class KeepGoingPopup : public Corvane::Popup {
 public:
-    void Initialize(std::shared_ptr<LevelReport>, RulePtr /*failedCondition*/, RulePtr /*victoryRule*/, bool /*hasUsedVideo*/, Callback<KeepGoingOptions> /*onKeepGoing*/, Action onDecline) {
+    void Initialize(std::shared_ptr<LevelReport>, RulePtr /*failedCondition*/, RulePtr /*victoryRule*/,
+                    bool /*hasUsedVideo*/, Callback<KeepGoingOptions> /*onKeepGoing*/, Action onDecline) {
         OnOpenComplete.Add(this, [=, this] { StartRoutine(CloseSoon(onDecline)); });
     }
 

@@ -67,14 +67,14 @@ void TrashRuleInstance::StopTrackKitchen(KitchenController& kitchen) {
 
 void BurnRuleInstance::StartTrackingKitchen(KitchenController& kitchen) {
     for (const AppliancePtr& appliance : kitchen.GetAppliances()) {
- appliance->OnBurnComplete.Add(this, &BurnRuleInstance::HandleIngredientBurned);
-}
+        appliance->OnBurnComplete.Add(this, &BurnRuleInstance::HandleIngredientBurned);
+    }
 }
 
 void BurnRuleInstance::StopTrackKitchen(KitchenController& kitchen) {
     for (const AppliancePtr& appliance : kitchen.GetAppliances()) {
- appliance->OnBurnComplete.RemoveAll(this);
-}
+        appliance->OnBurnComplete.RemoveAll(this);
+    }
 }
 
 void CurrencyRuleInstance::StartTrackingKitchen(KitchenController& kitchen) {

@@ -6,7 +6,8 @@
 /// Counts the customers who got their whole order.
 class ServedRuleInstance final : public IntRuleInstance {
 public:
-    explicit ServedRuleInstance(std::shared_ptr<Definition> rule) : RuleInstance(std::move(rule), {"Icon_Customer", "PlayerMessage_Serve"}) {}
+    explicit ServedRuleInstance(std::shared_ptr<Definition> rule)
+        : RuleInstance(std::move(rule), {"Icon_Customer", "PlayerMessage_Serve"}) {}
 
     void StartTrackingKitchen(KitchenController& kitchen) override;
     void StopTrackKitchen(KitchenController& kitchen) override;
@@ -18,7 +19,8 @@ private:
 /// Counts the customers who took a seat, whatever became of them.
 class SeatedRuleInstance final : public IntRuleInstance {
 public:
-    explicit SeatedRuleInstance(std::shared_ptr<Definition> rule) : RuleInstance(std::move(rule), {"Icon_Customer", "PlayerMessage_ByServing"}) {}
+    explicit SeatedRuleInstance(std::shared_ptr<Definition> rule)
+        : RuleInstance(std::move(rule), {"Icon_Customer", "PlayerMessage_ByServing"}) {}
 
     void StartTrackingKitchen(KitchenController& kitchen) override;
     void StopTrackKitchen(KitchenController& kitchen) override;
@@ -30,7 +32,8 @@ private:
 /// Counts the customers who ran out of patience.
 class WalkoutRuleInstance final : public IntRuleInstance {
 public:
-    explicit WalkoutRuleInstance(std::shared_ptr<Definition> rule) : RuleInstance(std::move(rule), {"", "PlayerMessage_10"}) {}
+    explicit WalkoutRuleInstance(std::shared_ptr<Definition> rule)
+        : RuleInstance(std::move(rule), {"", "PlayerMessage_10"}) {}
 
     void StartTrackingKitchen(KitchenController& kitchen) override;
     void StopTrackKitchen(KitchenController& kitchen) override;
@@ -42,7 +45,8 @@ private:
 /// Counts the items thrown away.
 class TrashRuleInstance final : public IntRuleInstance {
 public:
-    explicit TrashRuleInstance(std::shared_ptr<Definition> rule) : RuleInstance(std::move(rule), {"", "PlayerMessage_11"}) {}
+    explicit TrashRuleInstance(std::shared_ptr<Definition> rule)
+        : RuleInstance(std::move(rule), {"", "PlayerMessage_11"}) {}
 
     void StartTrackingKitchen(KitchenController& kitchen) override;
     void StopTrackKitchen(KitchenController& kitchen) override;
@@ -54,7 +58,8 @@ private:
 /// Counts the items that burnt, on any appliance.
 class BurnRuleInstance final : public IntRuleInstance {
 public:
-    explicit BurnRuleInstance(std::shared_ptr<Definition> rule) : RuleInstance(std::move(rule), {"", "PlayerMessage_9"}) {}
+    explicit BurnRuleInstance(std::shared_ptr<Definition> rule)
+        : RuleInstance(std::move(rule), {"", "PlayerMessage_9"}) {}
 
     void StartTrackingKitchen(KitchenController& kitchen) override;
     void StopTrackKitchen(KitchenController& kitchen) override;
@@ -66,7 +71,8 @@ private:
 /// Follows the level's earnings, which trash fees can lower again.
 class CurrencyRuleInstance final : public LongRuleInstance {
 public:
-    explicit CurrencyRuleInstance(std::shared_ptr<Definition> rule) : RuleInstance(std::move(rule), {"Icon_Soft", "PlayerMessage_Earn"}) {}
+    explicit CurrencyRuleInstance(std::shared_ptr<Definition> rule)
+        : RuleInstance(std::move(rule), {"Icon_Soft", "PlayerMessage_Earn"}) {}
 
     void StartTrackingKitchen(KitchenController& kitchen) override;
     void StopTrackKitchen(KitchenController& kitchen) override;
@@ -78,7 +84,8 @@ private:
 /// Counts the seconds played, and stops at its target.
 class TimeRuleInstance final : public FloatRuleInstance {
 public:
-    explicit TimeRuleInstance(std::shared_ptr<Definition> rule) : RuleInstance(std::move(rule), {"Icon_Time", "PlayerMessage_Within"}) {}
+    explicit TimeRuleInstance(std::shared_ptr<Definition> rule)
+        : RuleInstance(std::move(rule), {"Icon_Time", "PlayerMessage_Within"}) {}
 
     void StartTrackingKitchen(KitchenController& kitchen) override;
     void StopTrackKitchen(KitchenController& kitchen) override;

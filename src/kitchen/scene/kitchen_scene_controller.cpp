@@ -31,8 +31,11 @@ LoadingScreenData TruckTo(const std::string& worldID) {
 KitchenSceneController::KitchenSceneData::KitchenSceneData(std::string worldID, std::string levelID, bool isReplayLevel,
                                                            LevelReportDelegate onLevelComplete,
                                                            std::vector<std::string> levelStartPowerups)
-    : worldID(std::move(worldID)), levelID(std::move(levelID)), isReplayLevel(isReplayLevel),
-      onLevelComplete(std::move(onLevelComplete)), levelStartPowerups(std::move(levelStartPowerups)) {}
+    : worldID(std::move(worldID)),
+      levelID(std::move(levelID)),
+      isReplayLevel(isReplayLevel),
+      onLevelComplete(std::move(onLevelComplete)),
+      levelStartPowerups(std::move(levelStartPowerups)) {}
 
 void KitchenSceneController::OnSceneCreate(std::shared_ptr<SceneData> entry) {
     SceneController::OnSceneCreate(std::move(entry));

@@ -29,7 +29,8 @@ template <class Slot>
 std::vector<Ref<Slot>> BuildRow(Ref<SceneObject> parent, const std::string& kind, int count,
                                 Ref<Slot> (*build)(Ref<SceneObject>)) {
     std::vector<Ref<Slot>> row;
-    for (int number = 1; number <= count; ++number) row.push_back(build(parent->AddChild(kind + std::to_string(number))));
+    for (int number = 1; number <= count; ++number)
+        row.push_back(build(parent->AddChild(kind + std::to_string(number))));
     return row;
 }
 

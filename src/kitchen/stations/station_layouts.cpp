@@ -118,13 +118,13 @@ Ref<ApplianceSlot> BuildApplianceSlot(Ref<SceneObject> root) {
     const auto ui = Sheet(root, "UI");
     const auto output = BuildOutput(ui, "kitchen_output");
     const auto bars = Box(ui, "Bars");
-    const auto display = ui->AddComponent<ApplianceUIController>(ApplianceUIController::Parts{
-        .outputDisplay = output,
-        .inputIngredientDisplay = BuildInputs(ui),
-        .cookBar = BuildBar(bars, "Cook", Colour::Hex(0x6fbf4a), "atlas_icons/Icon_Timer"),
-        .burnBar = BuildBar(bars, "Burn", Colour::Hex(0xe8503f), "atlas_icons/Icon_Flame"),
-        .instantCookAnimator = BuildInstantCookFlash(ui),
-        .dontBurnAnimator = BuildNoBurnBadge(ui)});
+    const auto display = ui->AddComponent<ApplianceUIController>(
+        ApplianceUIController::Parts{.outputDisplay = output,
+                                     .inputIngredientDisplay = BuildInputs(ui),
+                                     .cookBar = BuildBar(bars, "Cook", Colour::Hex(0x6fbf4a), "atlas_icons/Icon_Timer"),
+                                     .burnBar = BuildBar(bars, "Burn", Colour::Hex(0xe8503f), "atlas_icons/Icon_Flame"),
+                                     .instantCookAnimator = BuildInstantCookFlash(ui),
+                                     .dontBurnAnimator = BuildNoBurnBadge(ui)});
     return root->AddComponent<ApplianceSlot>(BuildStation(root, ui), display);
 }
 

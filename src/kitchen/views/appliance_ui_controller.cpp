@@ -76,7 +76,8 @@ void ApplianceUIController::EndDontBurn() {
 
 TrashUIController::TrashUIController(Ref<AnimatorDriver> trashUsageCostTextController,
                                      Ref<TextDisplay> trashUsageCostText)
-    : ApplianceUIController({}), trashUsageCostTextController(std::move(trashUsageCostTextController)),
+    : ApplianceUIController({}),
+      trashUsageCostTextController(std::move(trashUsageCostTextController)),
       trashUsageCostText(std::move(trashUsageCostText)) {}
 
 void TrashUIController::DisplayTrashCanUsageCost(int64_t amount) {

@@ -105,9 +105,9 @@ void ApplianceView::LateStep() {
         parts.body->SetSprite(picture ? picture : skin.idle);
     };
     switch (currentState) {
-    case ApplianceVisualState::Idle: return show(APPLIANCE_IDLE_TRIGGER, skin.idle);
-    case ApplianceVisualState::Cooking: return show(APPLIANCE_ACTIVE_TRIGGER, skin.active);
-    case ApplianceVisualState::Burning: return show(BURNING_APPLIANCE_TRIGGER, skin.burning);
+        case ApplianceVisualState::Idle: return show(APPLIANCE_IDLE_TRIGGER, skin.idle);
+        case ApplianceVisualState::Cooking: return show(APPLIANCE_ACTIVE_TRIGGER, skin.active);
+        case ApplianceVisualState::Burning: return show(BURNING_APPLIANCE_TRIGGER, skin.burning);
     }
 }
 

@@ -15,7 +15,8 @@ constexpr auto TIP_FORMATTER_LOCKEY = "PlayerMessage_50";
 
 CurrencyTextFXController::CurrencyTextFXController(Ref<Corvane::AnimatorDriver> fxController,
                                                    Ref<TextDisplay> currencyEarnedText, Ref<TextDisplay> tipEarnedText)
-    : fxController(std::move(fxController)), currencyEarnedText(std::move(currencyEarnedText)),
+    : fxController(std::move(fxController)),
+      currencyEarnedText(std::move(currencyEarnedText)),
       tipEarnedText(std::move(tipEarnedText)) {}
 
 void CurrencyTextFXController::PlayCurrencyEarnedAnimation(int64_t currency, int64_t tip) {
