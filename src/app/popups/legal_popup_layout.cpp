@@ -1,0 +1,27 @@
+#include "app/popups/legal_popup.h"
+#include "app/popups/popup_template.h"
+#include "app/ui_kit/kit.h"
+
+namespace {
+
+Ref<LegalPopup> BuildLegalPopup(Ref<SceneObject> root) {
+    const auto dialog = kit::Dialog(root, {.title = "Legal_Title", .width = 1120});
+    kit::Picture(dialog.body, "Logo", "atlas_loading/Logo").Size(634, 220);
+
+    const auto terms = kit::Well(dialog.body, "Terms").AsRow({.padding = {28, 24}});
+    kit::Picture(terms, "Shield", "atlas_loading/Privacy").Size(170, 170);
+    kit::Label(terms, "Legal_Body", kit::BODY.Left()).Width(730);
+
+    kit::Label(dialog.body, "Legal_Consent", kit::CAPTION);
+    const auto accept = kit::Button(dialog.buttons, "Button - Accept", "Legal_Accept", kit::Tone::Go, "Check");
+
+    const auto popup = MakePopup<LegalPopup>(root);
+    accept->OnClick.Add(popup, &LegalPopup::AcceptLegalPopup);
+    return popup;
+}
+
+} // namespace
+
+Template<LegalPopup> LegalPopupTemplate() {
+    return {"LegalPopup", BuildLegalPopup};
+}
