@@ -42,7 +42,7 @@ struct PopupStack : testing::Test, EngineFixture {
     Ref<AnimatedPopup> Open(std::string name) { return popups->CreateAndDisplayPopup(Named(std::move(name))); }
 
     std::vector<std::string> Settle() {
-        RunSeconds(1.5f);
+        RunSeconds(3);
         return std::exchange(trace, {});
     }
 

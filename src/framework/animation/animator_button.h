@@ -16,8 +16,8 @@ public:
     AnimatorButton(Ref<AnimatorDriver> buttonAnimator, std::string animationFlag)
         : buttonAnimator(std::move(buttonAnimator)), animationFlag(std::move(animationFlag)) {}
 
-    void HandlePointerClick(const PointerEvent& /*event*/) override {
-        if (!CanBeTapped()) return;
+protected:
+    void Activate() override {
         buttonAnimator->AddOneShotEvent(animationFlag, {this, [this] { OnClick(); }});
         buttonAnimator->Trigger(PRESSED_TRIGGER);
     }
