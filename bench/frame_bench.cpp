@@ -57,6 +57,7 @@ void ThousandObjects(benchmark::State& state) {
         engine.Step();
         if (state.range(0)) Engine::Local<Stage>().Compose(list);
     }
+    state.counters["quads"] = static_cast<double>(list.Quads().size());
 }
 
 BENCHMARK(ThousandObjects)

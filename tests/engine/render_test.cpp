@@ -156,6 +156,23 @@ TEST(Compositor, SurvivesWildPlacementsAndUnreadableArt) {
     EXPECT_EQ(engine.log.Count("texture lost"), 1);
 }
 
+TEST(Compositor, LetsGoOfIdleArtOnlyWhenItNeedsTheRoom) {
+    std::array<int, 3> loads{};
+    const auto bigSprite = [](int& count) {
+        const Texture::Rendition pixels{1, [&count] { return count++, Bitmap(500, 500, RED); }};
+        return Sprite("big", std::make_shared<Texture>("big", Vec2(500), std::vector{pixels}), {{0, 0}, {500, 500}});
+    };
+    const std::array sprites{bigSprite(loads[0]), bigSprite(loads[1]), bigSprite(loads[2])};
+    Compositor compositor;
+    for (const int shown : {0, 1, 0, 2, 0, 1}) {
+        DrawList list = EmptyList();
+        list.Add(MeshOf(sprites[shown]), {});
+        for (int frame = 0; frame < 30; frame++) compositor.Draw(list, 1);
+        EXPECT_EQ(compositor.Frame().At(100, 100), RED);
+    }
+    EXPECT_EQ(loads, (std::array{1, 2, 1}));
+}
+
 TEST(Batcher, MergesQuadsButNeverReordersOnesThatOverlap) {
     const Clutter clutter;
     const DrawList list = clutter.List();

@@ -29,7 +29,7 @@ void AddParagraph(SceneObject& panel, std::string text, TextStyle style) {
 
 void AddShrinkingLabels(SceneObject& panel) {
     SceneObject& row = AddRow(panel, 90);
-    for (const char* label : {"OK", "Weiter geht’s", "Einstellungen"}) {
+    for (const char* label : {"OK", "Weiter geht’s", "Optionen"}) {
         AddText(AddImage(row, "Card", "atlas_ui/Card_Teal", {152, 90})->Object(), label, {124, 64}, {.size = 44}, INK);
     }
 }

@@ -77,7 +77,7 @@ void AddGriddle() {
 } // namespace
 
 void BuildWorld() {
-    SceneObject::Create("MainCamera")->AddComponent<Camera>(Camera::Settings{.isMain = true});
+    SceneObject::Create("MainCamera")->AddComponent<Camera>(Camera::Settings{.isMain = true, .background = Colour::Hex(0x9fdcf0)});
     AddSprite("atlas_diner_kitchen/Background", {}, -10);
     AddPlacements();
     AddGriddle();

@@ -7,6 +7,10 @@
 
 namespace {
 
+/// Before another texture is loaded, idle ones are let go until the rest are no larger than this many frames.
+constexpr size_t TEXTURE_BUDGET_IN_FRAMES = 9;
+constexpr int64_t FRAMES_UNTIL_IDLE = 15;
+
 uint64_t BitsOf(Vec2 point) {
     return std::bit_cast<uint64_t>(std::array{point.x, point.y});
 }
@@ -25,6 +29,7 @@ uint64_t HashOf(const FrameQuad& quad, const ScaledTexture* texture) {
 const std::vector<PixelRect>& Compositor::Draw(const DrawList& list, float artScale) {
     if (frame.Width() != list.Width() || frame.Height() != list.Height()) frame = Bitmap(list.Width(), list.Height());
     textures.DropUnused();
+    frameCount++;
 
     const std::vector<PixelRect>& damage = FindDamage(list, artScale);
     for (const PixelRect& area : damage) {
@@ -55,6 +60,21 @@ const std::vector<PixelRect>& Compositor::FindDamage(const DrawList& list, float
 ScaledTexture* Compositor::Prepared(const Texture* texture, float artScale) {
     if (!texture) return nullptr;
     ScaledTexture& scaled = textures.Of(*texture);
-    if (!scaled.IsPrepared(artScale)) scaled.Prepare(*texture, artScale, ++lastTextureVersion);
+    scaled.lastDrawn = frameCount;
+    if (!scaled.IsPrepared(artScale)) {
+        MakeRoom();
+        scaled.Prepare(*texture, artScale, ++lastTextureVersion);
+    }
     return &scaled;
+}
+
+void Compositor::MakeRoom() {
+    const size_t budget = TEXTURE_BUDGET_IN_FRAMES * frame.Width() * frame.Height();
+    std::vector<ScaledTexture*> latestFirst = textures.All();
+    std::ranges::sort(latestFirst, std::greater(), &ScaledTexture::lastDrawn);
+    size_t held = 0;
+    for (ScaledTexture* texture : latestFirst) {
+        held += texture->PixelCount();
+        if (held > budget && frameCount - texture->lastDrawn > FRAMES_UNTIL_IDLE) *texture = {};
+    }
 }

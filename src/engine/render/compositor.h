@@ -24,8 +24,10 @@ private:
 
     const std::vector<PixelRect>& FindDamage(const DrawList& list, float artScale);
     ScaledTexture* Prepared(const Texture* texture, float artScale);
+    void MakeRoom();
 
     Bitmap frame;
+    int64_t frameCount = 0;
     DamageTracker damageTracker;
     TextureCopies<ScaledTexture> textures;
     uint32_t lastTextureVersion = 0;

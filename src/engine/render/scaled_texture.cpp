@@ -44,3 +44,9 @@ const Bitmap& ScaledTexture::LevelFor(double minification) {
     }
     return levels[level];
 }
+
+size_t ScaledTexture::PixelCount() const {
+    size_t count = 0;
+    for (const Bitmap& level : levels) count += static_cast<size_t>(level.Width()) * level.Height();
+    return count;
+}

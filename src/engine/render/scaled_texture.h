@@ -20,6 +20,11 @@ public:
     const Bitmap& Full() const { return resident ? *resident : levels[0]; }
     /// The level to read when one screen pixel covers `minification` pixels of the full one.
     const Bitmap& LevelFor(double minification);
+    /// How many pixels it holds itself.
+    size_t PixelCount() const;
+
+    /// The compositor's count of frames when it last drew from this.
+    int64_t lastDrawn = 0;
 
 private:
     const Bitmap* resident = nullptr;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/draw/texture.h"
 
@@ -20,7 +21,11 @@ public:
         std::erase_if(entries, [](const auto& entry) { return entry.second.texture.expired(); });
     }
 
-    void Clear() { entries.clear(); }
+    std::vector<Copy*> All() {
+        std::vector<Copy*> copies;
+        for (auto& [texture, entry] : entries) copies.push_back(&entry.copy);
+        return copies;
+    }
 
 private:
     struct Entry {

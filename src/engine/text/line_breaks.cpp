@@ -12,8 +12,20 @@ bool IsJapanese(char32_t code) {
     return (code >= 0x3000 && code <= 0x9fff) || (code >= 0xff00 && code <= 0xffef);
 }
 
-bool IsKatakana(char32_t code) {
-    return code >= U'ァ' && code <= U'ー' && code != U'・';
+bool IsHiragana(char32_t code) {
+    return code >= U'ぁ' && code <= U'ゖ';
+}
+
+bool IsIn(std::u32string_view set, char32_t code) {
+    return set.find(code) != set.npos;
+}
+
+/// A guess without a dictionary: a phrase is a stem in another script and then its hiragana, perhaps with an
+/// honorific in front.
+bool StartsJapanesePhrase(char32_t previous, char32_t next) {
+    constexpr std::u32string_view HONORIFICS = U"おご";
+    if (IsIn(U"、。・：！？を", previous) || IsIn(NEVER_LAST, next)) return true;
+    return IsHiragana(previous) && !IsIn(HONORIFICS, previous) && (!IsHiragana(next) || IsIn(HONORIFICS, next));
 }
 
 bool IsDigit(char32_t code) {
@@ -26,15 +38,16 @@ bool IsBreakingSpace(char32_t code) {
     return code == U' ' || code == U'\u3000' || code == U'\u200b';
 }
 
-bool MayBreakBefore(std::span<const RichCharacter> text, size_t index) {
-    if (index == 0) return false;
+LineBreak LineBreakBefore(std::span<const RichCharacter> text, size_t index) {
+    using enum LineBreak;
+    if (index == 0) return Never;
     const char32_t previous = text[index - 1].code, next = text[index].code;
-    if (IsBreakingSpace(next) || NEVER_FIRST.find(next) != NEVER_FIRST.npos) return false;
-    if (previous == RichCharacter::SPRITE || NEVER_LAST.find(previous) != NEVER_LAST.npos) return false;
-    if (IsBreakingSpace(previous))
-        return !(index > 1 && text[index - 2].code == RichCharacter::SPRITE && IsDigit(next));
-    if (previous == U'-') return !IsDigit(next);
-    // A loan word, or a number and its counter, reads badly when it is split.
-    if ((IsKatakana(previous) && IsKatakana(next)) || IsDigit(previous)) return false;
-    return IsJapanese(previous) || IsJapanese(next);
+    if (IsBreakingSpace(next) || IsIn(NEVER_FIRST, next) || IsIn(NEVER_LAST, previous)) return Never;
+    if (previous == RichCharacter::SPRITE) return Never;
+    if (IsBreakingSpace(previous)) {
+        return index > 1 && text[index - 2].code == RichCharacter::SPRITE && IsDigit(next) ? IfNeeded : Good;
+    }
+    if (previous == U'-') return IsDigit(next) ? Never : Good;
+    if (!IsJapanese(previous) && !IsJapanese(next)) return Never;
+    return StartsJapanesePhrase(previous, next) ? Good : IfNeeded;
 }

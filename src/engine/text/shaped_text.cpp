@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/text/font.h"
 #include "engine/text/inline_sprites.h"
-#include "engine/text/line_breaks.h"
 #include "engine/text/rich_text.h"
 
 namespace {
@@ -39,7 +38,7 @@ Item SpriteItem(const std::string& name) {
 ShapedText::ShapedText(std::string_view text, const TextStyle& style) {
     const std::vector<RichCharacter> characters = style.richText ? ParseRichText(text) : ParsePlainText(text);
     auto add = [&](Item item, size_t index) {
-        item.mayStartLine = MayBreakBefore(characters, index);
+        item.breakBefore = LineBreakBefore(characters, index);
         item.colour = characters[index].colour;
         items.push_back(std::move(item));
     };
@@ -71,24 +70,28 @@ ShapedText::ShapedText(std::string_view text, const TextStyle& style) {
 ShapedText::Lines ShapedText::BreakIntoLines(float maxWidth) const {
     Lines result;
     for (size_t first = 0; first < items.size(); first = result.lines.back().end) {
-        result.lines.push_back(NextLine(first, maxWidth, result.splitsWord));
+        result.lines.push_back(NextLine(first, maxWidth, result.worstBreak));
         result.widest = std::max(result.widest, result.lines.back().width);
     }
     return result;
 }
 
-ShapedText::Line ShapedText::NextLine(size_t first, float maxWidth, bool& splitsWord) const {
-    std::optional<Line> atLastBreak;
+ShapedText::Line ShapedText::NextLine(size_t first, float maxWidth, LineBreak& worstBreak) const {
+    Line best{};
+    LineBreak bestBreak = LineBreak::Never;
     float pen = 0, width = 0;
     for (size_t i = first; i < items.size(); i++) {
         const Item& item = items[i];
         if (item.kind == Item::Kind::NewLine) return {first, i + 1, width};
-        if (item.mayStartLine && width > 0) atLastBreak = Line{first, i, width};
+        if (item.breakBefore >= bestBreak && width > 0) {
+            best = {first, i, width};
+            bestBreak = item.breakBefore;
+        }
         pen += item.advance;
         if (item.kind == Item::Kind::Space) continue;
         if (pen > maxWidth && width > 0) {
-            splitsWord |= !atLastBreak;
-            return atLastBreak.value_or(Line{first, i, width});
+            worstBreak = std::min(worstBreak, bestBreak);
+            return best;
         }
         width = pen;
     }

@@ -6,6 +6,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/draw/sprite.h"
+#include "engine/text/line_breaks.h"
 #include "engine/text/text_style.h"
 
 /// A text turned into glyphs and inline sprites, ready to be broken into lines of any width. Lengths are in ems, so
@@ -20,7 +21,7 @@ public:
 
         Kind kind = Kind::Glyph;
         float advance = 0;
-        bool mayStartLine = false;
+        LineBreak breakBefore = LineBreak::Never;
         FontWeight weight = {};
         uint32_t glyph = 0;
         Vec2 offset;
@@ -38,8 +39,8 @@ public:
     struct Lines {
         std::vector<Line> lines;
         float widest = 0;
-        /// Some word was wider than a whole line.
-        bool splitsWord = false;
+        /// `Never` when some word was wider than a whole line, and had to be split.
+        LineBreak worstBreak = LineBreak::Good;
     };
 
     ShapedText() = default;
@@ -49,7 +50,7 @@ public:
     Lines BreakIntoLines(float maxWidth) const;
 
 private:
-    Line NextLine(size_t first, float maxWidth, bool& splitsWord) const;
+    Line NextLine(size_t first, float maxWidth, LineBreak& worstBreak) const;
 
     std::vector<Item> items;
 };

@@ -25,7 +25,7 @@ struct Attempt {
         lines = text.BreakIntoLines(style.wrap ? width : UNLIMITED);
         // The space above the first line and below the last may stick out.
         const float height = (static_cast<float>(lines.lines.size()) - 1) * style.lineHeight + 1;
-        fits = !lines.splitsWord && lines.widest <= width && height * size <= LimitOf(room.y);
+        fits = lines.worstBreak != LineBreak::Never && lines.widest <= width && height * size <= LimitOf(room.y);
     }
 
     float size;
@@ -39,7 +39,7 @@ ShapedText::Lines Balanced(const ShapedText& text, ShapedText::Lines lines) {
     for (int step = 0; step < BALANCING_STEPS; step++) {
         const float width = (tooNarrow + lines.widest) / 2;
         ShapedText::Lines narrower = text.BreakIntoLines(width);
-        if (narrower.lines.size() == lines.lines.size() && !narrower.splitsWord) {
+        if (narrower.lines.size() == lines.lines.size() && narrower.worstBreak >= lines.worstBreak) {
             lines = std::move(narrower);
         } else {
             tooNarrow = width;
