@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr float MAX_SQUEEZE = 1.5f;
+
 uint8_t ToByte(float channel) {
     return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
 }
@@ -55,7 +57,11 @@ void Mesh::AddSlicedSprite(const Sprite& sprite, const Rect& rect, Colour32 colo
             auto cell = [&](const Vec2* lines) {
                 return Rect{{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
             };
-            if (!cell(cuts).IsEmpty()) AddSpritePart(sprite, cell(cuts), cell(parts), colour);
+            if (cell(cuts).IsEmpty()) continue;
+            // A short middle is cut and not squeezed, which a graphics card would answer by blurring it both ways.
+            Rect part = cell(parts);
+            part.max = glm::min(part.max, part.min + MAX_SQUEEZE * cell(cuts).Size() / (borderScale * sprite.Size()));
+            AddSpritePart(sprite, cell(cuts), part, colour);
         }
     }
 }

@@ -8,7 +8,7 @@
 namespace {
 
 /// Beyond this, bilinear samples skip enough pixels for outlines to shimmer.
-constexpr double MAX_MINIFICATION = 1.8;
+constexpr double MAX_MINIFICATION = 2.05;
 /// The least that bilinear sampling can read.
 constexpr int MIN_SIDE = 2;
 

@@ -1,6 +1,7 @@
 #include "engine/render/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int MIN_WIDTH = 480;
 constexpr int MIN_HEIGHT = 270;
+constexpr int LARGE_BLOCK_BYTES = 512 * 1024;
 
 /// Asked first, because merely trying an emulated OpenGL takes longer and more memory than the whole game.
 bool HasGraphicsDevice() {
@@ -57,6 +59,9 @@ Window::Video::~Video() {
 }
 
 Window::Window(const Settings& settings) : window(nullptr, SDL_DestroyWindow) {
+    // Otherwise the C library learns to keep freed atlases in its heap, and memory only ever grows.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+
     const std::string_view wanted = HintOf(SDL_HINT_RENDER_DRIVER);
     const bool worthTrying = wanted.empty() ? HasGraphicsDevice() : wanted != "software";
     accelerated = worthTrying && OpenAccelerated(settings, !wanted.empty());

@@ -1,15 +1,13 @@
 #include "engine/text/font.h"
 
 #include <freetype/freetype.h>
-#include <freetype/ftglyph.h>
-#include <freetype/ftoutln.h>
-#include <freetype/ftstroke.h>
 #include <hb.h>
 
 #include <cmath>
 #include <stdexcept>
 
 #include "engine/core/enum_names.h"
+#include "engine/text/dilate.h"
 
 namespace {
 
@@ -36,7 +34,6 @@ Bitmap WhiteFromCoverage(const FT_Bitmap& coverage) {
 struct Font::Handles {
     Owned<FT_Library, FT_Done_FreeType> library;
     Owned<FT_Face, FT_Done_Face> face;
-    Owned<FT_Stroker, FT_Stroker_Done> stroker;
     Owned<hb_font_t*, hb_font_destroy> shaper;
     Owned<hb_buffer_t*, hb_buffer_destroy> buffer;
 };
@@ -44,12 +41,10 @@ struct Font::Handles {
 Font::Font(const std::string& path) : handles(std::make_unique<Handles>()) {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
-    FT_Stroker stroker = nullptr;
     const bool failed =
-        FT_Init_FreeType(&library) || FT_New_Face(library, path.c_str(), 0, &face) || FT_Stroker_New(library, &stroker);
+        FT_Init_FreeType(&library) || FT_New_Face(library, path.c_str(), 0, &face);
     handles->library.reset(library);
     handles->face.reset(face);
-    handles->stroker.reset(stroker);
     if (failed) throw std::runtime_error("Could not open the font " + path + ".");
 
     const Owned<hb_blob_t*, hb_blob_destroy> file(hb_blob_create_from_file(path.c_str()));
@@ -87,22 +82,16 @@ std::vector<Font::ShapedGlyph> Font::Shape(std::u32string_view text) const {
 
 Font::Picture Font::Rasterise(uint32_t glyph, float size, float outline, float shift) const {
     FT_Face face = handles->face.get();
-    FT_Glyph shape = nullptr;
+    FT_Vector origin{ToSubpixels(shift), 0};
+    FT_Set_Transform(face, nullptr, &origin);
     if (FT_Set_Char_Size(face, 0, ToSubpixels(size), 0, 0) ||
-        FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(face->glyph, &shape)) {
+        FT_Load_Glyph(face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
         return {};
     }
-    if (outline > 0) {
-        FT_Stroker_Set(handles->stroker.get(), ToSubpixels(outline), FT_STROKER_LINECAP_ROUND,
-                       FT_STROKER_LINEJOIN_ROUND, 0);
-        FT_Glyph_StrokeBorder(&shape, handles->stroker.get(), false, true);
-    }
-    FT_Vector origin{ToSubpixels(shift), 0};
-    const bool failed = FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, &origin, true);
-    const Owned<FT_Glyph, FT_Done_Glyph> owned(shape);
-    if (failed) return {};
-    const auto& rendered = *reinterpret_cast<FT_BitmapGlyph>(shape);
-    return {WhiteFromCoverage(rendered.bitmap), rendered.left, rendered.top};
+    Picture plain{WhiteFromCoverage(face->glyph->bitmap), face->glyph->bitmap_left, face->glyph->bitmap_top};
+    if (outline <= 0 || plain.pixels.IsEmpty()) return plain;
+    const int margin = DilationMargin(outline);
+    return {Dilate(plain.pixels, outline), plain.left - margin, plain.top + margin};
 }
 
 const Font& Fonts::Get(FontWeight weight) {
