@@ -40,7 +40,8 @@ std::vector<Ref<Text>> AddTexts() {
     canvas->AddComponent<GridLayout>(GridLayout::Settings{.cellSize = {300, 80}});
     std::vector<Ref<Text>> texts;
     for (int i = 0; i < TEXTS; i++) {
-        texts.push_back(canvas->AddChild("Text")->AddComponent<Text>(Format("Level {0}", i), TextStyle{.outlineWidth = 4}));
+        texts.push_back(
+            canvas->AddChild("Text")->AddComponent<Text>(Format("Level {0}", i), TextStyle{.outlineWidth = 4}));
     }
     return texts;
 }

@@ -81,7 +81,7 @@ TEST_F(Drawing, TheCameraShowsTheWholeReferencePictureAtAnyShape) {
         Screen::Resize(c.width, c.height);
         const Vec2 corner = Vec2(3, -2) + c.view / 2.0f;
         EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(Screen::Size()), corner), 1e-4f);
-        EXPECT_LT(glm::distance(camera->WorldToScreen().Apply(corner), Screen::Size()), 1e-2f);
+        EXPECT_LT(glm::distance(camera->WorldToScreen().Apply(corner), Screen::Size()), 0.71f);
         EXPECT_NEAR(camera->OrthographicSize() * camera->Aspect(), c.view.x / 2, 1e-4f);
     }
 }

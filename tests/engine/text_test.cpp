@@ -1,7 +1,11 @@
 #include "engine/text/text.h"
 
+#include "engine/assets/packed_paths.h"
+#include "engine/core/files.h"
 #include "engine/core/strings.h"
+#include "engine/json/json_value.h"
 #include "engine/render/display.h"
+#include "engine/text/font.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/inline_sprites.h"
 #include "engine/text/localization.h"
@@ -75,7 +79,7 @@ TEST_F(Texts, LinesBreakWhereEachLanguageAllows) {
              {"oh bravo !", 4.6f, "oh |bravo !"},
              {"Earn <sprite name=\"Coin\"> 500", 5, "Earn |@ 500"},
              {"料理を作ろう。次へ", 6, "料理を|作ろう。次へ"},
-{"ありがとう。", 5, "ありがと|う。"},
+             {"ありがとう。", 5, "ありがと|う。"},
              {"さあ「開店」だ", 3, "さあ|「開|店」だ"},
              {"次のレベルへ", 4, "次の|レベルへ"},
              {"MMMMM", 3, "MMM|MM"},
@@ -128,6 +132,20 @@ TEST_F(Texts, LooksTheSameAfterTheGlyphAtlasHasStartedAfresh) {
     for (uint32_t glyph = 1; glyph < 60; glyph++) atlas.Find({FontWeight::Black, glyph, 300, 0, 0});
     EXPECT_TRUE(display.Screenshot() == before);
     EXPECT_EQ(atlas.Generation(), 1);
+}
+
+TEST_F(Texts, TheTypefaceHasEveryCharacterOfEveryTranslation) {
+    const Font& font = Engine::Local<Fonts>().Get(FontWeight::ExtraBold);
+    for (const std::string code : {"en", "fr", "de", "ja"}) {
+        const auto table = Files::Read(setup.assetsFolder + "/" + PackedPaths::Translations(code));
+        ASSERT_TRUE(table) << code;
+        for (const auto& [key, value] : Json::ParseRecord(*table)) {
+            std::u32string letters;
+            for (const RichCharacter& character : ParsePlainText(value.As<std::string>())) letters += character.code;
+            std::erase(letters, U'\n');
+            EXPECT_EQ(std::ranges::count(font.Shape(letters), 0u, &Font::ShapedGlyph::glyph), 0) << code << " " << key;
+        }
+    }
 }
 
 TEST_F(Texts, ALabelFollowsTheLanguageEvenWhileHidden) {

@@ -122,8 +122,8 @@ void AddFills(SceneObject& panel) {
 
 void AddList(SceneObject& panel) {
     SceneObject& view = AddBox(panel, "Numbers", {480, 110});
-    const auto list = view.AddComponent<RecyclingList>(RectTransform::Of(AddBox(view, "Content", {480, 110})),
-                                                       Axis::Horizontal, 10);
+    const auto list =
+        view.AddComponent<RecyclingList>(RectTransform::Of(AddBox(view, "Content", {480, 110})), Axis::Horizontal, 10);
     list->SetDataSource(view.AddComponent<NumberList>().Get());
     list->ReloadData();
     list->JumpToDataIndex(500);

@@ -56,7 +56,8 @@ void AddSign() {
     card->Object().SetLocalRotation(4);
     AddSprite("atlas_ui/Pattern", {}, 2, card->Object())->SetTiled({5.8f, 1});
     const auto canvas = card->Object().AddChild("Sign")->AddComponent<Canvas>(CanvasMode::World, 3);
-    AddText(canvas->Object(), "Tap the griddle <sprite name=\"Icon_ArrowUp\">", {560, 100}, {.size = 52, .outlineWidth = 7});
+    AddText(canvas->Object(), "Tap the griddle <sprite name=\"Icon_ArrowUp\">", {560, 100},
+            {.size = 52, .outlineWidth = 7});
 }
 
 void AddGriddle() {
@@ -77,7 +78,8 @@ void AddGriddle() {
 } // namespace
 
 void BuildWorld() {
-    SceneObject::Create("MainCamera")->AddComponent<Camera>(Camera::Settings{.isMain = true, .background = Colour::Hex(0x9fdcf0)});
+    SceneObject::Create("MainCamera")
+        ->AddComponent<Camera>(Camera::Settings{.isMain = true, .background = Colour::Hex(0x9fdcf0)});
     AddSprite("atlas_diner_kitchen/Background", {}, -10);
     AddPlacements();
     AddGriddle();

@@ -30,7 +30,7 @@ Rect Camera::WorldRect() const {
 
 Affine Camera::WorldToScreen() const {
     const float scale = Screen::Size().y / (2 * OrthographicSize());
-    return {{scale, 0}, {0, scale}, Screen::Size() * 0.5f - Object().Position() * scale};
+    return {{scale, 0}, {0, scale}, glm::round(Screen::Size() * 0.5f - Object().Position() * scale)};
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec2 world) const {

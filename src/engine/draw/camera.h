@@ -43,6 +43,8 @@ public:
 
     /// The part of the world in view.
     Rect WorldRect() const;
+    /// The view as it is drawn. Unlike the conversions below it moves by whole pixels, so that what scrolls keeps its
+    /// sharpness and stays still against its neighbours.
     Affine WorldToScreen() const;
     Vec2 WorldToScreenPoint(Vec2 world) const;
     Vec2 ScreenToWorldPoint(Vec2 screen) const;

@@ -87,8 +87,6 @@ void DrawList::Begin(int frameWidth, int frameHeight, Colour backgroundColour) {
 
 void DrawList::SetView(const Affine& worldToScreen) {
     worldToFrame = Affine{{1, 0}, {0, -1}, {0, height}} * worldToScreen;
-    // Scrolling by whole pixels keeps everything in a view at the same sharpness, and still against its neighbours.
-    worldToFrame.origin = glm::round(worldToFrame.origin);
 }
 
 void DrawList::Add(const Mesh& mesh, const Affine& localToWorld, Colour tint, Blend blend) {

@@ -41,8 +41,7 @@ struct Font::Handles {
 Font::Font(const std::string& path) : handles(std::make_unique<Handles>()) {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
-    const bool failed =
-        FT_Init_FreeType(&library) || FT_New_Face(library, path.c_str(), 0, &face);
+    const bool failed = FT_Init_FreeType(&library) || FT_New_Face(library, path.c_str(), 0, &face);
     handles->library.reset(library);
     handles->face.reset(face);
     if (failed) throw std::runtime_error("Could not open the font " + path + ".");

@@ -63,7 +63,7 @@ void Canvas::FitToScreen() {
     const Rect view = camera ? camera->WorldRect() : Rect{Vec2(0), Screen::Size()};
     const SceneObject* parent = Object().Parent();
     Object().SetLocalScale(Vec2(view.Height() / size.y) / (parent ? parent->WorldScale() : Vec2(1)));
-    Object().SetPosition(view.Centre());
+    Object().SetPosition(camera ? camera->WorldToScreen().Inverse().Apply(Screen::Size() / 2.0f) : view.Centre());
 }
 
 void Canvas::Draw(DrawList& list) {
