@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "app/audio/audio_manager.h"
+#include "app/game.h"
+#include "app/language/language_manager.h"
+#include "app/loading/truck_loading_screen.h"
+#include "app/pn_constants.h"
+#include "app/pn_utils.h"
+#include "app/popups/legal_popup.h"
+#include "app/streaming/streamed_resource.h"
+#include "engine/core/files.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "framework/navigation/navigation_scene_manager.h"
+#include "framework/popups/popup_manager.h"
+#include "platform/platform.h"
+#include "progression/data_manager.h"
+#include "support/engine_fixture.h"
+
+using namespace Corvane;
+using testing::IsEmpty;
+
+namespace {
+
+struct Startup : testing::Test, EngineFixture {
+    void Launch(const std::string& language = "en", bool online = true) {
+        StopEngine();
+        setup.language = language;
+        StartEngine();
+        Platform::Get().faults.networkOff = !online;
+        StartGame();
+        RunSeconds(0.5f);
+    }
+
+    static Ref<LegalPopup> Legal() { return Scenes::Get().FindComponent<LegalPopup>(); }
+
+    bool ReachesFirstScene() {
+        const auto navigation = ServiceLocator::Get<NavigationSceneManager>();
+        return RunUntil([&] { return navigation->CurrentScene() && !navigation->IsLoadingScene(); }, 20);
+    }
+
+    void Play() {
+        Launch();
+        Legal()->AcceptLegalPopup();
+        ASSERT_TRUE(ReachesFirstScene());
+    }
+};
+
+} // namespace
+
+TEST_F(Startup, TheFirstStartWaitsForConsentInTheDevicesLanguageAndTheSecondDoesNot) {
+    Launch("de");
+    RunSeconds(5);
+    ASSERT_TRUE(Legal());
+    EXPECT_THAT(Legal()->Object().GetComponentsInChildren<Text>(),
+                testing::Contains(testing::Truly([](const auto& text) { return text->GetText() == "Akzeptieren"; })));
+    EXPECT_FALSE(ServiceLocator::Get<DataManager>()->Initialized());
+    EXPECT_FALSE(Files::Exists(dataFolder / "analytics.jsonl"));
+
+    Legal()->AcceptLegalPopup();
+    ASSERT_TRUE(ReachesFirstScene());
+    EXPECT_EQ(Files::Read(dataFolder / "PrivacyPolicyAccepted"), R"({"acceptedPrivacyPolicy":true})");
+    EXPECT_TRUE(Scenes::Get().GetSceneByName("Static"));
+    EXPECT_FALSE(Scenes::Get().GetSceneByName("Startup"));
+
+    Launch("fr");
+    EXPECT_FALSE(Legal());
+    EXPECT_TRUE(ReachesFirstScene());
+    EXPECT_EQ(ServiceLocator::Get<LanguageManager>()->GetCurrentLanguage()->ID(), "de-DE");
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(Startup, TheFirstSceneOpensOffline) {
+    ASSERT_TRUE(Files::Write(dataFolder / "PrivacyPolicyAccepted", ""));
+    Launch("en", false);
+    EXPECT_TRUE(ReachesFirstScene());
+}
+
+TEST_F(Startup, ConsentThatCannotBeSavedCountsForThisRunOnly) {
+    Launch();
+    // A folder in the file's place makes the write fail even for the superuser.
+    ASSERT_TRUE(Files::CreateFolder(dataFolder / "PrivacyPolicyAccepted"));
+    Legal()->AcceptLegalPopup();
+    EXPECT_TRUE(ReachesFirstScene());
+    EXPECT_TRUE(log.Contains("privacy terms could not be saved"));
+
+    ASSERT_TRUE(Files::Remove(dataFolder / "PrivacyPolicyAccepted"));
+    Launch();
+    EXPECT_TRUE(Legal());
+}
+
+TEST_F(Startup, TheDevicesLanguageHeadsTheListOrElseEnglishDoes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"ja", "ja-JP de-DE en-US fr-FR "}, {"pt", "en-US de-DE fr-FR ja-JP "}, {"nl", "en-US de-DE fr-FR ja-JP "}};
+    for (const auto& [device, expected] : cases) {
+        Launch(device);
+        const auto languages = ServiceLocator::Get<LanguageManager>();
+        std::string listed;
+        for (const auto& language : languages->GetAllAvailableLanguageData()) listed += language->ID() + " ";
+        EXPECT_EQ(listed, expected);
+        EXPECT_TRUE(expected.starts_with(languages->GetCurrentLanguage()->ID()));
+    }
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(Startup, MutingIsRememberedAtTheNextStart) {
+    Play();
+    ServiceLocator::Get<AudioManager>()->SetMusicMuted(true);
+    Launch();
+    EXPECT_TRUE(ServiceLocator::Get<AudioManager>()->MusicPlayer()->Mute());
+    EXPECT_FALSE(ServiceLocator::Get<AudioManager>()->SFXPlayer()->Mute());
+}
+
+TEST_F(Startup, TheTruckScreenShowsTheWorldsTruckAndLetsGoOfIt) {
+    Play();
+    const auto screen =
+        ServiceLocator::Get<NavigationSceneManager>()->GetLoadingScreen(PNConstants::PATTERN_LOADING_SCREEN);
+    const auto truck = screen->Object().Find("Sheet/Truck/Body")->GetComponent<Image>();
+
+    screen->OpenImmediate();
+    EXPECT_EQ(truck->GetSprite()->Name(), "Default_Truck");
+    screen->CloseImmediate();
+
+    screen->OpenImmediate(std::make_shared<TruckLoadingScreen::TruckLoadingScreenData>("harbour", false));
+    RunFrames(2);
+    EXPECT_TRUE(StreamedResource::IsBundleLoaded("harbour_card"));
+    EXPECT_FALSE(screen->Object().Find("Sheet/Tip")->IsActiveSelf());
+    screen->CloseImmediate();
+    RunFrames(2);
+    EXPECT_FALSE(StreamedResource::IsBundleLoaded("harbour_card"));
+}
+
+TEST_F(Startup, PricesShowTheirCurrencysIcon) {
+    Play();
+    const CurrencyAmount coins("soft_currency", 1250), noCoins("soft_currency", 0), gems("hard_currency", 3);
+    const std::string coin = "<sprite name=\"Icon_Soft\">", gem = "<sprite name=\"Icon_Hard\">";
+    EXPECT_EQ(PNUtils::CreateCostString(coins), coin + " 1,250");
+    EXPECT_EQ(PNUtils::CreateCostString(noCoins), "Free");
+    EXPECT_EQ(PNUtils::CreateCostString(noCoins, true), coin + " Free");
+    EXPECT_EQ(PNUtils::CreateHardCurrencyAdditionString(coins, noCoins, gems), coin + "1,250 or " + gem + "3");
+}
