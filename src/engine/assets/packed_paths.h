@@ -6,12 +6,15 @@
 /// Where the packer puts things and the game looks for them, relative to the folder of packed assets.
 namespace PackedPaths {
 
+/// The manifest lies among the bundles, under this name.
+inline constexpr std::string_view ANDROID_MANIFEST = "Android";
+
 inline std::string Bundle(std::string_view id) {
     return "bundles/" + std::string(id);
 }
 
 inline std::string Manifest() {
-    return Bundle("Android");
+    return Bundle(ANDROID_MANIFEST);
 }
 
 inline std::string Clip(std::string_view path) {
