@@ -10,7 +10,7 @@ enum class Flavour { Plain, Sweet };
 
 template <class T>
 void ExpectReads(std::initializer_list<std::pair<const char*, T>> cases, std::initializer_list<const char*> refused) {
-    for (const auto& [json, expected] : cases) EXPECT_EQ(Json::Parse(json).As<T>(), expected) << json;
+    for (const auto& [json, expected] : cases) EXPECT_EQ(Json::Parse(json).template As<T>(), expected) << json;
     for (const char* json : refused) EXPECT_THROW(Json::Parse(json).As<T>(), JsonError) << json;
 }
 

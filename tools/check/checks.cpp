@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/pn_constants.h"
+#include "engine/core/engine.h"
 #include "engine/core/files.h"
 #include "progression/data_manager.h"
 

@@ -8,6 +8,7 @@
 #include "content/world/world_data.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/assets.h"
+#include "engine/core/engine.h"
 #include "engine/text/inline_sprites.h"
 #include "engine/text/localization.h"
 #include "progression/data_manager.h"

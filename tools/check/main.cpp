@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assetsFolder, "The folder of packed assets")->type_name("DIR");
     CLI11_PARSE(app, argc, argv);
 
-    Log::SetPrintLevel(Log::Level::Silent);
+    Log::SetPrintLevel(Log::Level::Error);
     const Findings findings = CheckAssetsIn(assetsFolder);
     for (const std::string& finding : findings) std::puts(finding.c_str());
     std::puts(findings.empty() ? "The content is sound." : Format("Faults found: {0}", findings.size()).c_str());
