@@ -30,7 +30,8 @@ TEST(Json, WhateverIsWrittenCanBeReadAgain) {
 
 TEST(Json, RefusesDamagedAndDeeplyNestedText) {
     const std::string whole = R"({"a":[1,{"b":"c"}]})";
-    for (size_t length = 0; length < whole.size(); ++length) EXPECT_THROW(Json::Parse(whole.substr(0, length)), JsonError);
+    for (size_t length = 0; length < whole.size(); ++length)
+        EXPECT_THROW(Json::Parse(whole.substr(0, length)), JsonError);
     for (const std::string& text : {whole + "x", whole + '\0' + "x", std::string("1e999"), std::string(100'000, '[')}) {
         EXPECT_THROW(Json::Parse(text), JsonError);
     }
@@ -40,7 +41,8 @@ TEST(Json, RefusesDamagedAndDeeplyNestedText) {
 TEST(Json, ConvertsWhereAValueHasOneMeaning) {
     ExpectReads<int>({{"2.5", 2}, {"3.5", 4}, {R"(" +7 ")", 7}, {"true", 1}},
                      {"null", "2147483648", R"("2.5")", R"("")", "[]", "1e30"});
-    ExpectReads<uint64_t>({{"18446744073709551615", UINT64_MAX}, {R"("18446744073709551615")", UINT64_MAX}}, {"-1", "2e19"});
+    ExpectReads<uint64_t>({{"18446744073709551615", UINT64_MAX}, {R"("18446744073709551615")", UINT64_MAX}},
+                          {"-1", "2e19"});
     ExpectReads<float>({{"3", 3}, {R"("1,250.5")", 1250.5f}, {R"("1e2")", 100}}, {"null", R"("nan")", "1e300"});
     ExpectReads<bool>({{R"(" TRUE")", true}, {"0", false}, {"0.1", true}}, {"null", R"("1")"});
     ExpectReads<std::string>({{"null", ""}, {"true", "True"}, {"12", "12"}, {"0.5", "0.5"}}, {"[]", "{}"});

@@ -41,8 +41,11 @@ TEST(Serialization, MissingCollectionsAreLoggedAndWrongKindsThrow) {
 TEST(Serialization, ColoursAreHexadecimal) {
     LogCapture log;
     EXPECT_EQ(SerializeColour({1, 0.5f, -1, 2}), "#FF8000FF");
-    for (auto [text, written] : {std::pair{"#f80", "#FF8800FF"}, {"#f804", "#FF880044"}, {"#12ab34", "#12AB34FF"},
-                                 {"#12AB3456", "#12AB3456"}, {"orange", "#00000000"}}) {
+    for (auto [text, written] : {std::pair{"#f80", "#FF8800FF"},
+                                 {"#f804", "#FF880044"},
+                                 {"#12ab34", "#12AB34FF"},
+                                 {"#12AB3456", "#12AB3456"},
+                                 {"orange", "#00000000"}}) {
         EXPECT_EQ(SerializeColour(DeserializeRGBColour(text)), written);
     }
     EXPECT_EQ(log.errors, std::vector<std::string>{"Cannot parse colour string: orange"});

@@ -30,7 +30,8 @@ void CheckGameplayStates(const Place& place, const KeyedRecord& customers) {
         statePlace.Expect(orders.insert(order).second, "shares its \"executionOrder\" with another state");
     });
     const auto& states = ServiceLocator::Get<DataManager>()->GetOrderedCustomerGameplayState();
-    if (!place.Expect(std::ranges::any_of(states, &CustomerGameplayState::CanRecieveOrder), "no state can be served")) return;
+    if (!place.Expect(std::ranges::any_of(states, &CustomerGameplayState::CanRecieveOrder), "no state can be served"))
+        return;
     const CustomerGameplayState& last = *states.back();
     place.Within(last.ID()).Expect(!last.AutoAdvance() && !last.CanDepletePatience(),
                                    "is the last state, which may neither advance by itself nor use up patience");

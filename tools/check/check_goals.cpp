@@ -15,10 +15,12 @@ void CheckGoal(const Place& place, const TaskData& goal, const KeyedRecord& reco
     ExpectReward(place, goal.Reward().get());
     if (!goal.RequiredWorldID().empty()) ExpectWorld(place, goal.RequiredWorldID());
     if (goal.Type() == AbstractGoalData::GoalType::UpgradeItemReplenisher) {
-        place.Expect(ServiceLocator::Get<DataManager>()->HasConverter(tracked), "there is no converter \"{0}\"", tracked);
+        place.Expect(ServiceLocator::Get<DataManager>()->HasConverter(tracked), "there is no converter \"{0}\"",
+                     tracked);
     }
     constexpr std::string_view SERVED_SUFFIX = "_IngredientServed";
-    if (tracked.ends_with(SERVED_SUFFIX)) ExpectIngredient(place, tracked.substr(0, tracked.size() - SERVED_SUFFIX.size()));
+    if (tracked.ends_with(SERVED_SUFFIX))
+        ExpectIngredient(place, tracked.substr(0, tracked.size() - SERVED_SUFFIX.size()));
 }
 
 void CheckTask(const Place& place, const KeyedRecord& record) {

@@ -54,7 +54,8 @@ void CheckRules(const Place& place, const LevelData& level) {
         CheckRule(place, *rule);
         limits[rule->RuleType()] = LimitOf(*rule);
     }
-    place.Expect(std::ranges::count(level.Rules(), Victory, &AbstractLevelRule::Condition) == 1, "needs exactly one goal");
+    place.Expect(std::ranges::count(level.Rules(), Victory, &AbstractLevelRule::Condition) == 1,
+                 "needs exactly one goal");
     place.Expect(!limits.contains(RuleTypes::SEATED) || ValueOr(limits, RuleTypes::SERVED) <= limits[RuleTypes::SEATED],
                  "asks to serve more customers than it seats");
 }
@@ -71,7 +72,8 @@ void CheckQueue(const Place& place, const WorldData& world, const LevelData& lev
 
 void CheckLevel(const Place& place, const WorldUnderCheck& subject, const LevelData& level) {
     const auto seats = std::ssize(subject.arrangement.ListAt("seats"));
-    place.Expect(level.OpenSeats() >= 1 && level.OpenSeats() <= seats, "opens {0} of {1} seats", level.OpenSeats(), seats);
+    place.Expect(level.OpenSeats() >= 1 && level.OpenSeats() <= seats, "opens {0} of {1} seats", level.OpenSeats(),
+                 seats);
     place.Expect(level.CustomerFillTime() > 0, "needs a positive \"spawnTime\"");
     place.Expect(level.LevelPatienceScalar() > 0, "needs a positive \"patienceScalar\"");
     CheckRules(place, level);

@@ -22,7 +22,8 @@ public:
     void Take(const Place& place, std::string_view kind, int slot) {
         const auto count = std::ssize(arrangement.ListAt(kind));
         place.Expect(slot >= 1 && slot <= count, "\"{0}\" has the slots 1 to {1}, and no slot {2}", kind, count, slot);
-        place.Expect(taken.insert(Format("{0} {1}", kind, slot)).second, "slot {0} of \"{1}\" is already taken", slot, kind);
+        place.Expect(taken.insert(Format("{0} {1}", kind, slot)).second, "slot {0} of \"{1}\" is already taken", slot,
+                     kind);
     }
 
 private:
@@ -48,7 +49,8 @@ void CheckAppliance(const Place& place, const WorldData& world, const ApplianceD
         place.Expect(!world.IsOldWorld() || readyMade->CookTime() > 0, "needs a positive \"cookTime\"");
     }
     for (int level = 1; level <= appliance.UpgradeLevelCount() && !world.IsOldWorld(); ++level) {
-        place.Expect(appliance.GetApplianceLevelData(level)->ApplianceLevelTime() > 0, "needs a positive \"levelTime\" at level {0}", level);
+        place.Expect(appliance.GetApplianceLevelData(level)->ApplianceLevelTime() > 0,
+                     "needs a positive \"levelTime\" at level {0}", level);
     }
 }
 
@@ -56,7 +58,8 @@ void CheckAppliance(const Place& place, const WorldData& world, const ApplianceD
 void ExpectObtainable(const Place& place, const WorldData& world, const std::string& ingredientID) {
     const auto ingredient = world.GetIngredientByID(ingredientID);
     if (!ingredient || !world.IsBasicIngredient(ingredientID)) return;
-    place.Expect(ingredient->IngredientPlacementSlot() != Position::Unspecfied, "nothing makes or stocks \"{0}\"", ingredientID);
+    place.Expect(ingredient->IngredientPlacementSlot() != Position::Unspecfied, "nothing makes or stocks \"{0}\"",
+                 ingredientID);
 }
 
 void CheckRecipe(const Place& place, const WorldData& world, const RecipeData& recipe) {
@@ -71,7 +74,8 @@ void CheckRecipe(const Place& place, const WorldData& world, const RecipeData& r
     // An appliance starts as soon as its inputs match a recipe, so the larger one could not be relied on.
     for (const auto& other : world.GetRecipes()) {
         if (other.get() == &recipe || other->RecipeBaseAppliance() != recipe.RecipeBaseAppliance()) continue;
-        place.Expect(!other->ContainsIngredients(inputs), "its inputs are all inputs of \"{0}\" on the same appliance", other->ID());
+        place.Expect(!other->ContainsIngredients(inputs), "its inputs are all inputs of \"{0}\" on the same appliance",
+                     other->ID());
     }
 }
 

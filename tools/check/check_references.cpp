@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr std::array TEXT_KEY_FIELDS = {"displayName", "displayPlural", "description", "title",    "subtitle", "body",
-                                        "button",      "message",       "singular",    "plural",   "tips",
-                                        "keepGoingCaption"};
+constexpr std::array TEXT_KEY_FIELDS = {"displayName", "displayPlural", "description", "title",
+                                        "subtitle",    "body",          "button",      "message",
+                                        "singular",    "plural",        "tips",        "keepGoingCaption"};
 /// These addresses name templates that are built in code, or whole atlases.
 constexpr std::array NON_ASSET_FIELDS = {"shopDisplay", "worldIntroPopup", "navigationPopup", "worldCompletePopup",
                                          "spriteLists"};
@@ -63,7 +63,8 @@ void CheckBundleFiles(Findings& findings, const KeyedRecord& manifest) {
         const Place place = Place(findings, PackedPaths::Bundle(bundleID.As<std::string>())).Within(name);
         const auto bundle = AssetBundle::Load(bundleID.As<std::string>());
         const auto text = bundle ? bundle->LoadText(name) : std::nullopt;
-        if (place.Expect(text.has_value(), "cannot be read")) place.Attempt([&] { CheckValue(place, "", Json::Parse(*text)); });
+        if (place.Expect(text.has_value(), "cannot be read"))
+            place.Attempt([&] { CheckValue(place, "", Json::Parse(*text)); });
     }
 }
 

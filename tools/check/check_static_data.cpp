@@ -19,8 +19,8 @@ using namespace Corvane::SerializationUtils;
 
 namespace {
 
-constexpr std::array POSITIVE_KEYS = {"marketPriceMultiplier", "marketItemDeliveryTimeMultiplier",
-                                      "hardToSoftConversion",  "tipRewardScalar",
+constexpr std::array POSITIVE_KEYS = {"marketPriceMultiplier",  "marketItemDeliveryTimeMultiplier",
+                                      "hardToSoftConversion",   "tipRewardScalar",
                                       "customerPatienceScalar", "feverLimit",
                                       "feverDuration",          "dailyRewardCooldown"};
 /// What the game's screens ask for by name.
@@ -39,7 +39,8 @@ void CheckDefaults(const Place& place, const KeyedRecord& staticData) {
     dataManager->GetChefBodyByID(dataManager->DefaultBodyID());
     dataManager->GetTokenDataForType(TokenType::Key);
     for (const char* id : TOOLTIP_IDS) dataManager->GetTooltipDataByID(id);
-    for (const char* id : CONVERTER_IDS) place.Expect(dataManager->HasConverter(id), "there is no converter \"{0}\"", id);
+    for (const char* id : CONVERTER_IDS)
+        place.Expect(dataManager->HasConverter(id), "there is no converter \"{0}\"", id);
     for (const char* id : {PNConstants::SOFT_CURRENCY_ID, PNConstants::HARD_CURRENCY_ID}) ExpectCurrency(place, id);
     for (const auto& [id, amount] : staticData.RecordAt("initialCurrency")) ExpectCurrency(place, id);
 }
@@ -57,13 +58,15 @@ void CheckRewardWeek(const Place& place, const JsonList& week) {
 void CheckPowerUp(const Place& place, const KeyedRecord& record) {
     const auto powerUp = CreateSerializedObject<PowerUpData>(record);
     ServiceLocator::Get<DataManager>()->GetTooltipDataByID(powerUp.GetTooltipDescriptionID());
-    if (powerUp.ID() == PowerUpData::INSTANT_FEVER) place.Expect(powerUp.Duration() > 0, "needs a positive \"duration\"");
+    if (powerUp.ID() == PowerUpData::INSTANT_FEVER)
+        place.Expect(powerUp.Duration() > 0, "needs a positive \"duration\"");
 }
 
 void CheckKeepGoing(const Place& place, const KeyedRecord& record) {
     const auto offer = CreateSerializedObject<KeepGoingData>(record);
     ServiceLocator::Get<ResourceManager>()->GetSprite(ResourceManager::KEEP_GOING_KEY, offer.IconAddress());
-    place.Expect(offer.PowerUpToUse() && offer.PowerUpToUse()->Amount() > 0, "needs a power-up with a positive \"amount\"");
+    place.Expect(offer.PowerUpToUse() && offer.PowerUpToUse()->Amount() > 0,
+                 "needs a power-up with a positive \"amount\"");
     const bool offersVideo = offer.ConditionID() == RuleTypes::TIME || offer.ConditionID() == RuleTypes::SEATED;
     if (offersVideo) place.Expect(offer.VideoLimitAdd() > 0, "needs a positive \"videoLimitAdd\"");
 }
@@ -91,9 +94,11 @@ void CheckConverter(const Place& place, const KeyedRecord& record) {
 }
 
 void CheckAll(const Place& place, const KeyedRecord& staticData) {
-    for (const char* key : POSITIVE_KEYS) place.Within(key).Expect(staticData.Get<double>(key) > 0, "must be there and positive");
+    for (const char* key : POSITIVE_KEYS)
+        place.Within(key).Expect(staticData.Get<double>(key) > 0, "must be there and positive");
     CheckDefaults(place, staticData);
-    for (const char* key : {"initialDailyRewardWeek", "dailyRewardListing"}) CheckRewardWeek(place.Within(key), staticData.ListAt(key));
+    for (const char* key : {"initialDailyRewardWeek", "dailyRewardListing"})
+        CheckRewardWeek(place.Within(key), staticData.ListAt(key));
     place.ForEachRecord(staticData, "defaultCurrencies", CheckReads<CurrencyDataObject>);
     place.ForEachRecord(staticData, "tokenData", CheckReads<TokenData>);
     place.ForEachRecord(staticData, "tooltipDescriptions", CheckReads<TooltipDescription>);

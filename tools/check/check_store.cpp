@@ -33,7 +33,8 @@ void CheckProduct(const Place& place, const std::string& id, const OrderedSet<st
     if (!product) return;
     CheckPayouts(place, *product);
     place.Expect(product->ShopDisplayResourceAddress().has_value(), "has no \"shopDisplay\"");
-    if (!product->Icon().empty()) ServiceLocator::Get<ResourceManager>()->GetSprite(ResourceManager::GEM_SPRITE_KEY, product->Icon());
+    if (!product->Icon().empty())
+        ServiceLocator::Get<ResourceManager>()->GetSprite(ResourceManager::GEM_SPRITE_KEY, product->Icon());
     if (auto* featured = dynamic_cast<EventFeaturedProductData*>(product->FeaturedProductData().get())) {
         place.Expect(featured->GetEventData() != nullptr, "no event opens the world \"{0}\"", featured->EventWorldID());
     }
@@ -41,7 +42,8 @@ void CheckProduct(const Place& place, const std::string& id, const OrderedSet<st
         ExpectCurrency(place, priced->Cost().CurrencyID());
         place.Expect(priced->Cost().Amount() > 0, "costs nothing");
     } else if (auto* sold = dynamic_cast<RealMoneyProductData*>(product.get())) {
-        place.Expect(storeProductIDs.contains(sold->ProductID()), "there is no store product \"{0}\"", sold->ProductID());
+        place.Expect(storeProductIDs.contains(sold->ProductID()), "there is no store product \"{0}\"",
+                     sold->ProductID());
     }
 }
 
@@ -77,7 +79,8 @@ void CheckRefillOffer(const Place& place, const DesiredItemOfferData& offer) {
         if (!offer.CanSatisfyDesiredItem(item)) continue;
         const auto products = ServiceLocator::Get<DataManager>()->GetProductDataFromSKU(offer.SKUID());
         const auto first = products.empty() ? nullptr : std::dynamic_pointer_cast<GameCurrencyProductData>(products[0]);
-        place.Expect(first && first->Payouts().contains(item), "its shop must first sell \"{0}\" for game currency", item);
+        place.Expect(first && first->Payouts().contains(item), "its shop must first sell \"{0}\" for game currency",
+                     item);
     }
 }
 

@@ -16,7 +16,8 @@ void CheckText(const Place& place, const std::string& text, const std::string& o
     static const std::regex PLACEHOLDER(R"(\{(\d+)[:}])");
     static const std::regex INLINE_ICON(R"re(<sprite name="([^"{]*)">)re");
     place.Expect(!text.empty(), "is empty");
-    place.Expect(Matches(text, PLACEHOLDER) == Matches(original, PLACEHOLDER), "has other placeholders than in English");
+    place.Expect(Matches(text, PLACEHOLDER) == Matches(original, PLACEHOLDER),
+                 "has other placeholders than in English");
     for (const std::string& icon : Matches(text, INLINE_ICON)) ExpectInlineIcon(place, icon);
     // A malformed pattern is logged as an error.
     place.Attempt([&] { Format(text, 0, 1, 2, 3); });
@@ -38,6 +39,7 @@ void CheckTranslations(Findings& findings) {
     CheckFile(findings, PackedPaths::Translations(Localization::DEFAULT_LANGUAGE_CODE),
               [&](const Place&, const KeyedRecord& texts) { originals = texts; });
     for (const std::string& path : JsonFilesIn("text")) {
-        CheckFile(findings, path, [&](const Place& place, const KeyedRecord& texts) { CheckLanguage(place, texts, originals); });
+        CheckFile(findings, path,
+                  [&](const Place& place, const KeyedRecord& texts) { CheckLanguage(place, texts, originals); });
     }
 }

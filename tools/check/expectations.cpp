@@ -53,9 +53,10 @@ void ExpectAsset(const Place& place, const ResourceAddress& address) {
     const std::string& name = address.FileAddress();
     const auto bundle = AssetBundle::Load(address.AssetBundleID());
     const size_t slash = name.find('/');
-    const bool isHeld = bundle && (slash == std::string::npos
-                                       ? bundle->Find(AssetKind::Prefab, name) || bundle->Find(AssetKind::Text, name)
-                                       : bundle->Find(AssetKind::Atlas, name.substr(0, slash)) && Assets::TryFindSprite(name));
+    const bool isHeld =
+        bundle && (slash == std::string::npos
+                       ? bundle->Find(AssetKind::Prefab, name) || bundle->Find(AssetKind::Text, name)
+                       : bundle->Find(AssetKind::Atlas, name.substr(0, slash)) && Assets::TryFindSprite(name));
     place.Expect(isHeld, "there is no \"{0}\" in the bundle \"{1}\"", name, address.AssetBundleID());
 }
 

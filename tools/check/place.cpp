@@ -63,7 +63,8 @@ void Place::ForEachRecord(const KeyedRecord& parent, std::string_view listKey, c
 void CheckFile(Findings& findings, const std::string& path, const Place::RecordCheck& check) {
     const Place place(findings, path);
     const auto text = Files::Read(Application::StreamingAssetsPath() + "/" + path);
-    if (place.Expect(text.has_value(), "cannot be read")) place.Attempt([&] { check(place, Json::ParseRecord(*text)); });
+    if (place.Expect(text.has_value(), "cannot be read"))
+        place.Attempt([&] { check(place, Json::ParseRecord(*text)); });
 }
 
 std::vector<std::string> JsonFilesIn(const std::string& folder) {
