@@ -19,7 +19,9 @@ constexpr int LARGE_BLOCK_BYTES = 512 * 1024;
 
 /// Asked first, because merely trying an emulated OpenGL takes longer and more memory than the whole game.
 bool HasGraphicsDevice() {
-    return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"}, [](const char* device) {
+    if (SDL_getenv("LIBGL_ALWAYS_SOFTWARE")) return false;
+    constexpr std::array DEVICES{"/dev/dri/renderD128", "/dev/dri/renderD129", "/dev/nvidiactl", "/dev/dxg"};
+    return std::ranges::any_of(DEVICES, [](const char* device) {
         std::error_code ignored;
         return std::filesystem::exists(device, ignored);
     });
@@ -43,6 +45,8 @@ SDL_Window* OpenWindow(const Window::Settings& settings) {
 } // namespace
 
 Window::Video::Video() {
+    // Wayland cannot work without this folder, and would print a complaint of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw WindowError(std::string("No display is available: ") + SDL_GetError());
     }
