@@ -13,6 +13,7 @@
 #include "content/store/premium_product_data.h"
 #include "engine/scene/component.h"
 #include "framework/core/service_locator.h"
+#include "progression/player/keyed_events.h"
 
 class AbstractOfferData;
 class AchievementData;
@@ -533,7 +534,6 @@ public:
 
 private:
     // Start-up
-    void InitializeBackendData();
     void LoadContent();
     void LoadInternal();
     void ReleaseSession();
@@ -541,10 +541,15 @@ private:
     void InitializeTime();
     OrderedMap<std::string, int64_t> DefaultTimeStamps() const;
 
+    // What the backend supplies
+    void InitializeBackendData();
+    void HandleNewProductData(const std::string& text);
+    void HandleSegmentsUpdated();
+
     // Saving
     void SaveInternal();
-    void LoadOrCreateSession();
-    void LoadSessionData(KeyedRecord envelope);
+    bool TryLoadingSession();
+    void LoadSessionData(const KeyedRecord& envelope);
     void HandleWriteFailure(const std::string& reason);
     Routine TellPlayer(std::string titleKey, std::string bodyKey);
 
@@ -560,10 +565,6 @@ private:
     void HandleMarkterTimerConverted(const std::shared_ptr<Converter>& converter);
     void RetargetDelivery(const std::string& itemID);
     void RetargetDeliveries();
-
-    // Offers, products and shops
-    void HandleNewProductData(const std::string& text);
-    void HandleSegmentsUpdated();
 
     // Worlds
     void InitializeWorldData();
@@ -601,7 +602,7 @@ private:
     std::unique_ptr<GameContent> content;
     /// Never null: an empty record stands in until start-up.
     std::unique_ptr<PlayerData> playerData;
-    OrderedMap<std::string, Event<uint64_t, uint64_t>> updateEvents;
+    KeyedEvents<uint64_t, uint64_t> updateEvents;
 
     EntityMap<WorldData> worldDataMap;
     List<WorldData> orderedWorldListing;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/json/json_value.h"
 #include "progression/player/inventory.h"
 
 class AbstractConversion;
@@ -54,10 +55,6 @@ protected:
     ItemCounts limits;
     Ref<PlayerData> playerData;
     ITimeProvider* iTimeProvider = nullptr;
-
-private:
-    void HandleCanConsumeEvent() const;
-    void HandleCanProduceEvent() const;
 };
 
 /// What item and currency terms share: they count in an inventory, and produce up to their limits.
@@ -120,5 +117,6 @@ public:
     int64_t GetRemainingDuration() const;
 
 private:
+    int64_t SecondsSince(const std::string& stampID) const;
     const char* ConversionType() const override { return CONVERSION_TYPE; }
 };

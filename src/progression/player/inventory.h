@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/event.h"
 #include "engine/core/ordered.h"
 #include "framework/serialization/serializable.h"
+#include "progression/player/keyed_events.h"
 
 using ItemCounts = OrderedMap<std::string, int64_t>;
 
@@ -66,8 +66,9 @@ public:
     Inventory Clone() const;
 
 private:
+    float RoomUnder(int64_t limit, const std::string& itemID) const;
     void TrackChange(const std::string& itemID, int64_t oldCount) const;
 
     ItemCounts inventoryValues;
-    OrderedMap<std::string, Event<int64_t, int64_t>> updateEvents;
+    KeyedEvents<int64_t, int64_t> updateEvents;
 };

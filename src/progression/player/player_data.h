@@ -20,6 +20,9 @@ public:
     using ConverterMap = OrderedMap<std::string, std::shared_ptr<Converter>>;
 
     static constexpr int64_t NO_TIME_STAMP = -1;
+    /// The stamp of the start-up at which the day last turned over.
+    static constexpr const char* LAST_DAY_TIMESTAMPS = "day";
+    static constexpr const char* HAS_CLAIMED_START_CURRENCY_FLAG = "hasClaimedStartingCurrency";
 
     /// The default stamps stay in place of those that a record read later on does not have.
     explicit PlayerData(TimeStampMap defaultTimeStamps = {});

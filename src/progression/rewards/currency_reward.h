@@ -20,6 +20,7 @@ public:
     std::shared_ptr<TooltipDescription> GetRewardTooltip() const override;
     std::string GetBonusTitle() const override;
     std::string GetRewardGainString() const override;
+    bool HasRecord() const override;
     void ApplyReward(bool didDouble, Action onRewardApplied = {}) const override;
 
     /// None of the readers takes a weight: a currency reward always weighs 1.

@@ -10,6 +10,7 @@
 #include "engine/core/callback.h"
 #include "framework/serialization/serializable.h"
 
+class EntityData;
 class ItemReward;
 class TooltipDescription;
 
@@ -55,6 +56,8 @@ public:
 
 protected:
     static std::string GainString(const std::string& inlineIcon, const std::string& amount);
+    /// The name and description of a record; blank for null.
+    static std::shared_ptr<TooltipDescription> TooltipFor(const EntityData* entity);
     /// The common keys, followed by an id and an amount.
     KeyedRecord SerializeWith(const std::string& id, int64_t amount) const;
 

@@ -2,8 +2,6 @@
 
 #include "progression/rewards/item_reward.h"
 
-class EntityData;
-
 /// Upgrade levels of a market item. It can describe itself only while the item's world is current, and shows the
 /// item as it will look after the upgrade.
 class UpgradeReward : public ItemReward {

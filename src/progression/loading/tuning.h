@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "app/streaming/resource_address.h"
+#include "engine/json/json_value.h"
 #include "framework/util/float_range.h"
 
 /// How much a video shortens the delivery of an upgrade whose price lies in the range.
 struct MarketTimerSpeedUp {
+    static std::vector<MarketTimerSpeedUp> DeserializeList(const JsonList& entries);
+
     Corvane::FloatRange costRange;
     int64_t timeReduction = 0;
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/popups/animated_popup.h"
+
+class WorldData;
+
+/// Announces a newly unlocked world or, after the last one, that more are to come.
+class WorldUnlockedPopup : public Corvane::AnimatedPopup {
+public:
+    static constexpr const char* POPUP_ID = "New_World_Unlocked_Popup";
+
+    /// Null shows the coming-soon notice. Sets the player flag that keeps either from being shown again.
+    void Initialize(const std::shared_ptr<WorldData>& nextWorld);
+};

@@ -1,0 +1,48 @@
+#include "progression/rewards/multi_reward_reward.h"
+
+#include "content/core/tooltip_description.h"
+#include "progression/data_manager.h"
+
+using namespace Corvane;
+
+namespace {
+
+constexpr auto REWARD_LIST_KEY = "rewards";
+
+Routine ApplyOneByOne(RewardList rewards, bool didDouble, Action onAllApplied) {
+    const HandlerScope scope;
+    for (const auto& reward : rewards) {
+        bool applied = false;
+        reward->ApplyReward(didDouble, {&scope, [&applied] { applied = true; }});
+        do {
+            co_await WaitForNextFrame();
+        } while (!applied);
+    }
+    onAllApplied();
+}
+
+} // namespace
+
+ResourceAddress MultiRewardReward::GetDisplaySprite() const {
+    return {"common", "Atlas_Powerups/Icon_MysteryReward"};
+}
+
+std::shared_ptr<TooltipDescription> MultiRewardReward::GetRewardTooltip() const {
+    return std::make_shared<TooltipDescription>(REWARD_TITLE, GAIN_REWARD);
+}
+
+void MultiRewardReward::ApplyReward(bool didDouble, Action onRewardApplied) const {
+    // On the data manager, so that no change of scene cuts it short.
+    ServiceLocator::Get<DataManager>()->StartRoutine(ApplyOneByOne(internalRewards, didDouble, std::move(onRewardApplied)));
+}
+
+KeyedRecord MultiRewardReward::Serialize() const {
+    KeyedRecord record = ItemReward::Serialize();
+    record.Set(REWARD_LIST_KEY, SerializationUtils::SerializeObjectList(internalRewards));
+    return record;
+}
+
+void MultiRewardReward::Deserialize(const KeyedRecord& record) {
+    ItemReward::Deserialize(record);
+    internalRewards = DeserializeRewardList(record, REWARD_LIST_KEY);
+}
