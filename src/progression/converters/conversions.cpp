@@ -59,7 +59,8 @@ KeyedRecord AbstractConversion::Serialize() const {
 
 void AbstractConversion::Deserialize(const KeyedRecord& record) {
     conversions = DeserializeDictionary<std::string, int64_t>(record, CONVERSIONS_KEY);
-    limits = record.Contains(LIMITS_KEY) ? DeserializeDictionary<std::string, int64_t>(record, LIMITS_KEY) : ItemCounts();
+    limits =
+        record.Contains(LIMITS_KEY) ? DeserializeDictionary<std::string, int64_t>(record, LIMITS_KEY) : ItemCounts();
 }
 
 void AbstractConversion::HandleStoreChanged() {

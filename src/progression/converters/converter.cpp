@@ -18,8 +18,11 @@ constexpr auto CONVERTER_LEVELS_KEY = "converterLevels";
 
 Converter::Converter(std::string id, std::string upgradeID, StoppingCondition stoppingCondition, bool isAutomated,
                      LevelList converterLevels)
-    : EntityData(std::move(id), {}, {}), upgradeID(std::move(upgradeID)), isAutomated(isAutomated),
-      stoppingCondition(stoppingCondition), converterLevels(std::move(converterLevels)) {}
+    : EntityData(std::move(id), {}, {}),
+      upgradeID(std::move(upgradeID)),
+      isAutomated(isAutomated),
+      stoppingCondition(stoppingCondition),
+      converterLevels(std::move(converterLevels)) {}
 
 void Converter::Setup(PlayerData& player, ITimeProvider& timeProvider) {
     playerData = player;

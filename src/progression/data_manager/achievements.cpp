@@ -78,7 +78,8 @@ EntityMap<AchievementInstance> DataManager::CreateAchievementInstances(const Jso
     EntityMap<AchievementInstance> achievements;
     for (const JsonValue& element : savedAchievements) {
         const KeyedRecord& saved = element.AsRecord();
-        const auto record = GetAchievementDataByID(saved.Get<std::string>(AchievementInstance::ACHIEVEMENT_DATA_ID_KEY));
+        const auto record =
+            GetAchievementDataByID(saved.Get<std::string>(AchievementInstance::ACHIEVEMENT_DATA_ID_KEY));
         if (!record) continue;
         auto achievement = CreateAchievementInstance(record);
         achievement->Deserialize(saved);
@@ -100,7 +101,8 @@ void DataManager::DestroyAchievementManager() {
     for (const auto& [id, achievement] : playerData->achievements) achievement->CleanUp();
 }
 
-std::shared_ptr<AchievementInstance> DataManager::CreateAchievementInstance(const std::shared_ptr<AchievementData>& record) {
+std::shared_ptr<AchievementInstance> DataManager::CreateAchievementInstance(
+    const std::shared_ptr<AchievementData>& record) {
     auto achievement = InstanceOfRightKind(record);
     achievement->OnPayoutCollected.Add(
         this, [this, &collected = *achievement](bool status) { HandleAchievementPayoutCollected(collected, status); });
@@ -135,7 +137,8 @@ void DataManager::ProcessLoadedAchievements(const std::vector<PlatformAchievemen
     PushAchievementProgress();
 }
 
-std::shared_ptr<AchievementInstance> DataManager::GetAchievementByMatchingPlatformAchievement(const PlatformAchievement& platformAchievement) const {
+std::shared_ptr<AchievementInstance> DataManager::GetAchievementByMatchingPlatformAchievement(
+    const PlatformAchievement& platformAchievement) const {
     for (const auto& [id, achievement] : playerData->achievements) {
         if (achievement->MatchingPlatformAchievement(platformAchievement)) return achievement;
     }

@@ -18,7 +18,8 @@ std::shared_ptr<CustomerPatienceState> DataManager::GetCustomerPatienceStateByFl
     return nullptr;
 }
 
-std::shared_ptr<CustomerPatienceState> DataManager::GetCustomerPatienceStateByCustomerInstance(const CustomerInstance& customer) const {
+std::shared_ptr<CustomerPatienceState> DataManager::GetCustomerPatienceStateByCustomerInstance(
+    const CustomerInstance& customer) const {
     return GetCustomerPatienceStateByFloat(customer.PatiencePercent());
 }
 
@@ -30,14 +31,16 @@ std::shared_ptr<CustomerGameplayState> DataManager::GetFirstGameplayState() cons
     return ListUtils::First(content->customerGameplayStates);
 }
 
-std::shared_ptr<CustomerGameplayState> DataManager::GetNextStateFromGameplayState(const std::shared_ptr<CustomerGameplayState>& state) const {
+std::shared_ptr<CustomerGameplayState> DataManager::GetNextStateFromGameplayState(
+    const std::shared_ptr<CustomerGameplayState>& state) const {
     const auto& states = content->customerGameplayStates;
     const auto current = std::ranges::find(states, state);
     if (current == states.end()) return GetFirstGameplayState();
     return current + 1 == states.end() ? nullptr : *(current + 1);
 }
 
-std::shared_ptr<CustomerGameplayState> DataManager::GetNextStateFromCustomerInstance(const CustomerInstance& customer) const {
+std::shared_ptr<CustomerGameplayState> DataManager::GetNextStateFromCustomerInstance(
+    const CustomerInstance& customer) const {
     return GetNextStateFromGameplayState(customer.CurrentCustomerGameplayState());
 }
 

@@ -43,12 +43,15 @@ bool DataManager::IsDailyRewardAvaliable() const {
 }
 
 float DataManager::GetTimeTillNextDailyReward() const {
-    return float(double(DailyRewardCooldown()) - double(TimeManager::TimeSinceTimeStamp(playerData->lastDailyRewardTime)));
+    return float(double(DailyRewardCooldown()) -
+                 double(TimeManager::TimeSinceTimeStamp(playerData->lastDailyRewardTime)));
 }
 
 void DataManager::CollectDailyReward(bool didDouble, Action collectedCallback) {
     const List<ItemReward> week = GetCurrentDailyRewardWeek();
-    const auto giftBox = week.empty() ? nullptr : ServiceLocator::Get<PopupManager>()->CreateAndDisplayPopup<GiftBoxPopup>(GiftBoxPopup::POPUP_ID);
+    const auto giftBox =
+        week.empty() ? nullptr
+                     : ServiceLocator::Get<PopupManager>()->CreateAndDisplayPopup<GiftBoxPopup>(GiftBoxPopup::POPUP_ID);
     if (!giftBox) return;
 
     const auto reward = week[GetCurrentDailyRewardIndex()];

@@ -30,7 +30,8 @@ void DataManager::InitializeTask() {
 
 void DataManager::GenerateNewDailyTasks() {
     RemovePlayerFlag(DAILY_TASKS_PRIZE_RECEIVED_FLAG);
-    const int64_t idleHours = TimeManager::TimeSinceTimeStamp(GetTimeStamp(PlayerData::LAST_DAY_TIMESTAMPS)) / DateUtils::UNIX_HOUR;
+    const int64_t idleHours =
+        TimeManager::TimeSinceTimeStamp(GetTimeStamp(PlayerData::LAST_DAY_TIMESTAMPS)) / DateUtils::UNIX_HOUR;
     for (const auto& task : GetDailyTasks()) {
         if (!task->IsCompleted()) ServiceLocator::Get<PNAnalyticsManager>()->SendDailyTaskIncompleted(*task, idleHours);
         task->CleanUp();
@@ -50,7 +51,8 @@ void DataManager::CheckTaskCount() {
 }
 
 void DataManager::AddDailyTasks(const List<TaskData>& tasks) {
-    for (const auto& task : tasks) ListenForPayout(*playerData->dailyTasks.emplace_back(std::make_shared<TaskInstance>(task)));
+    for (const auto& task : tasks)
+        ListenForPayout(*playerData->dailyTasks.emplace_back(std::make_shared<TaskInstance>(task)));
 }
 
 DataManager::List<TaskInstance> DataManager::CreateTaskInstances(const JsonList& savedTasks) {
@@ -88,7 +90,8 @@ const std::shared_ptr<ItemReward>& DataManager::GetCurrentDailyPrize() const {
 }
 
 std::shared_ptr<ItemReward> DataManager::GetRandomDailyTaskReward() const {
-    return std::make_shared<PowerupReward>(GetPowerUpData(PowerupReward::RANDOM_POWERUP_TYPE), AllTaskCompleteRewardCount());
+    return std::make_shared<PowerupReward>(GetPowerUpData(PowerupReward::RANDOM_POWERUP_TYPE),
+                                           AllTaskCompleteRewardCount());
 }
 
 bool DataManager::HasReceivedDailyTaskPrize() const {

@@ -86,7 +86,8 @@ void DataManager::AddMarketItemConverter(const IMarketItem& marketItem) {
     const auto wait = std::make_shared<TimeConversion>(ItemCounts{{itemID, marketItem.GetDeliveryTime()}});
     const auto nextLevel = std::make_shared<ItemConversion>(ItemCounts{{itemID, 1}},
                                                             ItemCounts{{itemID, GetInventoryItemCount(itemID) + 1}});
-    const Converter::LevelList levels{std::make_shared<ConverterLevel>(ConversionList{wait}, ConversionList{nextLevel})};
+    const Converter::LevelList levels{
+        std::make_shared<ConverterLevel>(ConversionList{wait}, ConversionList{nextLevel})};
     SetTimeStampToNow(itemID);
     AddConverter(std::make_shared<Converter>(itemID, "", Converter::StoppingCondition::None, false, levels));
     RegisterMarketItemNotification(marketItem);
@@ -96,8 +97,8 @@ void DataManager::RegisterMarketItemNotification(const IMarketItem& marketItem) 
     const auto notifications = ServiceLocator::Get<NotificationManager>();
     if (!notifications->NotificationsEnabled()) return;
     const int64_t wait = RemainingWait(GetConverterFromMarketItem(marketItem).get());
-    notifications->SetNotification(TimedNotificationData(marketItem.MarketPurchaseID(), MARKET_DELIVERY_TITLE_LOCKEY, "",
-                                                         MARKET_DELIVERY_BODY_LOCKEY, false, wait));
+    notifications->SetNotification(TimedNotificationData(marketItem.MarketPurchaseID(), MARKET_DELIVERY_TITLE_LOCKEY,
+                                                         "", MARKET_DELIVERY_BODY_LOCKEY, false, wait));
 }
 
 void DataManager::UnregisterMarketItemNotification(const IMarketItem& marketItem) {

@@ -124,7 +124,8 @@ int64_t DataManager::GetWatchAndEarnRefreshTime() const {
 }
 
 int DataManager::GetAvaliableWatchAndEarns() const {
-    return GetWatchAndEarnRefreshTime() < DateUtils::UnixTime() ? MaxWatchAndEarn() : playerData->remainingWatchAndEarns;
+    return GetWatchAndEarnRefreshTime() < DateUtils::UnixTime() ? MaxWatchAndEarn()
+                                                                : playerData->remainingWatchAndEarns;
 }
 
 bool DataManager::IsWatchAndEarnAvaliable() const {
@@ -135,6 +136,7 @@ bool DataManager::IsWatchAndEarnAvaliable() const {
 void DataManager::UseWatchAndEarn() {
     playerData->remainingWatchAndEarns = GetAvaliableWatchAndEarns() - 1;
     const int64_t now = DateUtils::UnixTime();
-    if (GetWatchAndEarnRefreshTime() < now) playerData->watchAndEarnRefreshTime = SaturatingAdd(now, WatchAndEarnRefreshTime());
+    if (GetWatchAndEarnRefreshTime() < now)
+        playerData->watchAndEarnRefreshTime = SaturatingAdd(now, WatchAndEarnRefreshTime());
     Save();
 }

@@ -110,12 +110,13 @@ bool DataManager::IsLevelComplete(const std::string& levelID) const {
 void DataManager::ReportLevelCompletion(const LevelReport& report) {
     KeyedRecord parameters = report.Serialize();
     switch (report.CompleteState()) {
-    case LevelCompleteState::Won: parameters.SetAll(BookWin(*this, report)); break;
-    case LevelCompleteState::Lost: CountDefeat(*this, LevelReport::LEVELS_LOST_METRIC); break;
-    case LevelCompleteState::Quit: CountDefeat(*this, LevelReport::LEVELS_QUIT_METRIC); break;
-    case LevelCompleteState::Incomplete: break;
+        case LevelCompleteState::Won: parameters.SetAll(BookWin(*this, report)); break;
+        case LevelCompleteState::Lost: CountDefeat(*this, LevelReport::LEVELS_LOST_METRIC); break;
+        case LevelCompleteState::Quit: CountDefeat(*this, LevelReport::LEVELS_QUIT_METRIC); break;
+        case LevelCompleteState::Incomplete: break;
     }
-    ServiceLocator::Get<PNAnalyticsManager>()->RegisterEvent(PNAnalyticsManager::LEVEL_END_EVENT, std::move(parameters));
+    ServiceLocator::Get<PNAnalyticsManager>()->RegisterEvent(PNAnalyticsManager::LEVEL_END_EVENT,
+                                                             std::move(parameters));
     PushAchievementProgress();
     Save();
 }

@@ -40,7 +40,8 @@ bool DataManager::IsEventWorld(const std::string& worldID) const {
 }
 
 std::shared_ptr<WorldEventData> DataManager::GetEventForEventWorld(const std::string& eventWorldID) const {
-    const auto matches = RecordsWhere<WorldEventData>(events, [&](const auto& event) { return event.EventWorldID() == eventWorldID; });
+    const auto matches =
+        RecordsWhere<WorldEventData>(events, [&](const auto& event) { return event.EventWorldID() == eventWorldID; });
     return matches.empty() ? nullptr : matches.back();
 }
 
@@ -52,7 +53,8 @@ DataManager::List<EventData> DataManager::GetActiveEvents(bool filterWorldEvents
     return active;
 }
 
-DataManager::EventChangeReport DataManager::GenerateEventChangeReport(int64_t startTimestamp, int64_t endTimestamp) const {
+DataManager::EventChangeReport DataManager::GenerateEventChangeReport(int64_t startTimestamp,
+                                                                      int64_t endTimestamp) const {
     if (endTimestamp < 0) endTimestamp = DateUtils::UnixTime();
     EventChangeReport report;
     for (const auto& [id, event] : events) {

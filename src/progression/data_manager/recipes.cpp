@@ -31,20 +31,24 @@ std::shared_ptr<RecipeData> DataManager::GetRecipeByFinalIngredientID(const std:
     return currentWorld ? GetRecipeFromWorldByFinalIngredientID(*currentWorld, ingredientID) : nullptr;
 }
 
-std::optional<DataManager::RecipeInstructions> DataManager::GetRecipeInstructionByFinalIngredientID(const std::string& ingredientID) const {
+std::optional<DataManager::RecipeInstructions> DataManager::GetRecipeInstructionByFinalIngredientID(
+    const std::string& ingredientID) const {
     return currentWorld ? GetRecipeInstructionsFromWorldDataByRecipeData(*currentWorld, ingredientID) : std::nullopt;
 }
 
-std::shared_ptr<RecipeData> DataManager::GetRecipeFromWorldByFinalIngredientID(const WorldData& world, const std::string& ingredientID) {
+std::shared_ptr<RecipeData> DataManager::GetRecipeFromWorldByFinalIngredientID(const WorldData& world,
+                                                                               const std::string& ingredientID) {
     return world.GetRecipeByFinalIngredientID(ingredientID);
 }
 
-std::optional<DataManager::RecipeInstructions> DataManager::GetRecipeInstructionsFromWorldDataByRecipeData(const WorldData& world, const std::string& outputIngredientID) {
+std::optional<DataManager::RecipeInstructions> DataManager::GetRecipeInstructionsFromWorldDataByRecipeData(
+    const WorldData& world, const std::string& outputIngredientID) {
     if (!world.GetRecipeByFinalIngredientID(outputIngredientID)) return std::nullopt;
     return GetRecipeInstructionsRecursive(world, {outputIngredientID});
 }
 
-DataManager::RecipeInstructions DataManager::GetRecipeInstructionsRecursive(const WorldData& world, const std::vector<std::string>& outputIngredientIDs) {
+DataManager::RecipeInstructions DataManager::GetRecipeInstructionsRecursive(
+    const WorldData& world, const std::vector<std::string>& outputIngredientIDs) {
     if (outputIngredientIDs.empty()) return {};
     RecipeList recipes;
     std::vector<std::string> inputIDs;
@@ -70,10 +74,12 @@ std::string DataManager::RecipeInstructionsToString(const RecipeInstructions& in
     return Format("{0} = [{1}]", Join(lines, "\n"), instructions.back()->OutputIngredient());
 }
 
-RecipeList DataManager::GetValidsRecipeDataFromIngredients(const RecipeList& recipes, const List<IngredientInstance>& ingredients) {
+RecipeList DataManager::GetValidsRecipeDataFromIngredients(const RecipeList& recipes,
+                                                           const List<IngredientInstance>& ingredients) {
     return MatchingAnySubset(recipes, ingredients, &RecipeData::CorrectIngredients);
 }
 
-RecipeList DataManager::GetPossibleRecipeDataFromIngredients(const RecipeList& recipes, const List<IngredientInstance>& ingredients) {
+RecipeList DataManager::GetPossibleRecipeDataFromIngredients(const RecipeList& recipes,
+                                                             const List<IngredientInstance>& ingredients) {
     return MatchingAnySubset(recipes, ingredients, &RecipeData::ContainsIngredients);
 }

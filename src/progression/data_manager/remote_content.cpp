@@ -46,7 +46,8 @@ void DataManager::InitializeBackendData() {
     const auto replace = [&backend](auto& target, const char* key, auto read) {
         ReplaceWithRemoteList(target, key, backend->GetConfigurationValue(key), read);
     };
-    replace(tuning->marketTimerSpeedUpTimes, Tuning::MARKET_TIMER_SPEED_UP_TIMES_KEY, MarketTimerSpeedUp::DeserializeList);
+    replace(tuning->marketTimerSpeedUpTimes, Tuning::MARKET_TIMER_SPEED_UP_TIMES_KEY,
+            MarketTimerSpeedUp::DeserializeList);
     replace(content->converterData, GameContent::CONVERTERS_KEY, GameContent::DeserializeConverterList);
     replace(content->products, GameContent::PRODUCT_DATA_KEY, GameContent::DeserializeProductList);
 

@@ -87,6 +87,7 @@ void DataManager::LoadSessionData(const KeyedRecord& envelope) {
 
 Routine DataManager::TellPlayer(std::string titleKey, std::string bodyKey) {
     // Not behind the splash or another loading screen, where it would be missed.
-    co_await WaitUntil([this] { return currentWorld && !ServiceLocator::Get<NavigationSceneManager>()->IsLoadingScene(); });
+    co_await WaitUntil(
+        [this] { return currentWorld && !ServiceLocator::Get<NavigationSceneManager>()->IsLoadingScene(); });
     PNUtils::ShowInfoPopupPopup(GetTranslation(titleKey), GetTranslation(bodyKey));
 }

@@ -33,8 +33,10 @@ void ReportInstall() {
 } // namespace
 
 DataManager::DataManager()
-    : tuning(std::make_unique<Tuning>()), content(std::make_unique<GameContent>()),
-      playerData(std::make_unique<PlayerData>()), saveFile(std::make_unique<SaveFile>()) {}
+    : tuning(std::make_unique<Tuning>()),
+      content(std::make_unique<GameContent>()),
+      playerData(std::make_unique<PlayerData>()),
+      saveFile(std::make_unique<SaveFile>()) {}
 
 DataManager::~DataManager() = default;
 

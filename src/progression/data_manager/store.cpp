@@ -61,12 +61,14 @@ DataManager::List<Product> DataManager::GetProductData(Product::ProductType type
 }
 
 DataManager::List<Product> DataManager::GetProductData(Product::ProductGroup group) const {
-    return RecordsWhere<Product>(content->products, [group](const Product& product) { return product.Group() == group; });
+    return RecordsWhere<Product>(content->products,
+                                 [group](const Product& product) { return product.Group() == group; });
 }
 
 DataManager::List<Product> DataManager::GetAvailableFeaturedProductData() const {
-    return Sorted(RecordsWhere<Product>(
-        content->products, [](const Product& product) { return product.IsFeaturedProduct() && product.IsAvailable(); }));
+    return Sorted(RecordsWhere<Product>(content->products, [](const Product& product) {
+        return product.IsFeaturedProduct() && product.IsAvailable();
+    }));
 }
 
 std::shared_ptr<ShopData> DataManager::GetShopData(const std::string& shopID) const {

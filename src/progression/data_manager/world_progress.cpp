@@ -113,7 +113,8 @@ bool DataManager::HasAvaliableIngredientUpgrades(int requiredUpgradeCount) const
 Routine DataManager::ShowAllWorldUnlocks(Action worldUnlockEventsComplete) {
     for (size_t i = 1; i < orderedWorldListing.size(); ++i) {
         const auto world = orderedWorldListing[i];
-        if (IsWorldUnlocked(world->ID()) && !HasPlayerFlag(Format(PNConstants::HAS_DONE_UNLOCK_FORMATTER, world->ID()))) {
+        if (IsWorldUnlocked(world->ID()) &&
+            !HasPlayerFlag(Format(PNConstants::HAS_DONE_UNLOCK_FORMATTER, world->ID()))) {
             co_await ShowWorldUnlock(world);
         }
     }
@@ -125,7 +126,8 @@ Routine DataManager::ShowAllWorldUnlocks(Action worldUnlockEventsComplete) {
 }
 
 Routine DataManager::ShowWorldUnlock(std::shared_ptr<WorldData> worldToUnlock) {
-    const auto popup = ServiceLocator::Get<PopupManager>()->CreateAndDisplayPopup<WorldUnlockedPopup>(WorldUnlockedPopup::POPUP_ID);
+    const auto popup =
+        ServiceLocator::Get<PopupManager>()->CreateAndDisplayPopup<WorldUnlockedPopup>(WorldUnlockedPopup::POPUP_ID);
     if (!popup) co_return;
     AdvanceMetric(PNConstants::WORLD_UNLOCK_METRIC);
 

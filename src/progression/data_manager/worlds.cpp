@@ -26,7 +26,8 @@ void DataManager::LoadWorldData(const KeyedRecord& serializedWorld) {
 void DataManager::UpdateWorldDataListing(const std::shared_ptr<WorldData>& newWorld) {
     RemoveWorldData(newWorld->ID());
     worldDataMap[newWorld->ID()] = newWorld;
-    const auto place = std::ranges::upper_bound(orderedWorldListing, newWorld->WorldIndex(), {}, &WorldData::WorldIndex);
+    const auto place =
+        std::ranges::upper_bound(orderedWorldListing, newWorld->WorldIndex(), {}, &WorldData::WorldIndex);
     orderedWorldListing.insert(place, newWorld);
     for (const std::string& levelID : newWorld->GetLevelIDs()) levelToWorldMap[levelID] = newWorld->ID();
 }

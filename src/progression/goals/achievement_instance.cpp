@@ -77,7 +77,8 @@ void AchievementInstance::SetPlatformAchievement(const PlatformAchievement& plat
 
 void AchievementInstance::ReportProgress(Callback<bool> callback) const {
     const double percent = double(PercentCompleted()) * 100;
-    if (percent > 0) Platform::Get().gameServices->ReportProgress(achievementData->PlayStoreID(), percent, std::move(callback));
+    if (percent > 0)
+        Platform::Get().gameServices->ReportProgress(achievementData->PlayStoreID(), percent, std::move(callback));
 }
 
 KeyedRecord AchievementInstance::Serialize() const {

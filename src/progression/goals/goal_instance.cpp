@@ -78,17 +78,21 @@ void AbstractGoalInstance::SetGoalData(std::shared_ptr<AbstractGoalData> goal) {
     goalData = std::move(goal);
     if (!goalData) return;
     const auto dataManager = ServiceLocator::Get<DataManager>();
-    dataManager->AddMetricUpdateListener(goalData->TrackedValue(), {this, &AbstractGoalInstance::HandleMetricValueUpdated});
+    dataManager->AddMetricUpdateListener(goalData->TrackedValue(),
+                                         {this, &AbstractGoalInstance::HandleMetricValueUpdated});
     if (goalData->HasResetValue()) {
-        dataManager->AddMetricUpdateListener(goalData->ResetValue(), {this, &AbstractGoalInstance::HandleMetricResetValueUpdate});
+        dataManager->AddMetricUpdateListener(goalData->ResetValue(),
+                                             {this, &AbstractGoalInstance::HandleMetricResetValueUpdate});
     }
 }
 
 void AbstractGoalInstance::StopListening() {
     if (!goalData) return;
     const auto dataManager = ServiceLocator::Get<DataManager>();
-    dataManager->RemoveMetricUpdateListener(goalData->TrackedValue(), {this, &AbstractGoalInstance::HandleMetricValueUpdated});
-    dataManager->RemoveMetricUpdateListener(goalData->ResetValue(), {this, &AbstractGoalInstance::HandleMetricResetValueUpdate});
+    dataManager->RemoveMetricUpdateListener(goalData->TrackedValue(),
+                                            {this, &AbstractGoalInstance::HandleMetricValueUpdated});
+    dataManager->RemoveMetricUpdateListener(goalData->ResetValue(),
+                                            {this, &AbstractGoalInstance::HandleMetricResetValueUpdate});
 }
 
 float AbstractGoalInstance::CompletionAt(uint64_t trackedValue) const {

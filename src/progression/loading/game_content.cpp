@@ -94,7 +94,8 @@ void GameContent::LoadStaticData(const KeyedRecord& file) {
 
 void GameContent::LoadCustomerData(const KeyedRecord& file) {
     foodDeliveryPatienceRestoration = file.Get<float>("foodDeliveryPatienceRestoration");
-    customerGameplayStates = Sorted(EntitiesOf(DeserializeEntityDataMap<CustomerGameplayState>(file, "gameplayStates")));
+    customerGameplayStates =
+        Sorted(EntitiesOf(DeserializeEntityDataMap<CustomerGameplayState>(file, "gameplayStates")));
     customerPatienceStates = DeserializeEntityDataMap<CustomerPatienceState>(file, "patienceStates");
 }
 

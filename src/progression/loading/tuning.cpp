@@ -9,7 +9,8 @@ std::vector<MarketTimerSpeedUp> MarketTimerSpeedUp::DeserializeList(const JsonLi
     std::vector<MarketTimerSpeedUp> speedUps;
     for (const JsonValue& element : entries) {
         const KeyedRecord& entry = element.AsRecord();
-        speedUps.push_back({CreateSerializedObject<FloatRange>(entry, "costRange"), entry.Get<int64_t>("timeReduction")});
+        speedUps.push_back(
+            {CreateSerializedObject<FloatRange>(entry, "costRange"), entry.Get<int64_t>("timeReduction")});
     }
     return speedUps;
 }
@@ -31,7 +32,8 @@ void Tuning::Deserialize(const KeyedRecord& staticData) {
     read(DELIVERY_TIME_MULTIPLIER_KEY, marketItemDeliveryTimeScalar);
     read(HARD_TO_SOFT_CONVERSION_KEY, hardToSoftConversion);
     read(DEFAULT_MARKET_TIMER_SPEED_UP_TIME_KEY, defaultMarketTimerSpeedUpTime);
-    marketTimerSpeedUpTimes = MarketTimerSpeedUp::DeserializeList(RequireList(staticData, MARKET_TIMER_SPEED_UP_TIMES_KEY));
+    marketTimerSpeedUpTimes =
+        MarketTimerSpeedUp::DeserializeList(RequireList(staticData, MARKET_TIMER_SPEED_UP_TIMES_KEY));
 
     read(CANDY_AD_WATCH_TIMER_REDUCTION_KEY, candyAdWatchTimerReduction);
     read(CANDY_TIMER_REDUCTION_COST_KEY, candyTimerReductionCost);

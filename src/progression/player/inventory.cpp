@@ -89,7 +89,8 @@ float Inventory::RoomUnder(int64_t limit, const std::string& itemID) const {
 void Inventory::TrackChange(const std::string& itemID, int64_t oldCount) const {
     // Read again, as a listener may have changed the count further.
     const int64_t newCount = GetItemCount(itemID);
-    const char* metric = oldCount < newCount ? INVENTORY_INCREASED_METRIC_FORMATTER : INVENTORY_DECREASED_METRIC_FORMATTER;
+    const char* metric =
+        oldCount < newCount ? INVENTORY_INCREASED_METRIC_FORMATTER : INVENTORY_DECREASED_METRIC_FORMATTER;
     const uint64_t change = uint64_t(std::max(oldCount, newCount)) - uint64_t(std::min(oldCount, newCount));
     ServiceLocator::Get<DataManager>()->AdvanceMetric(Format(metric, itemID), change);
 }

@@ -124,7 +124,8 @@ void PlayerData::Deserialize(const KeyedRecord& record) {
 
     // Last, so that a record that turns out to be damaged leaves the language alone.
     if (record.Contains(LOCALIZED_LANGUAGE_CODE_KEY)) {
-        ServiceLocator::Get<LanguageManager>()->SetLanguageByEntityID(record.Get<std::string>(LOCALIZED_LANGUAGE_CODE_KEY));
+        ServiceLocator::Get<LanguageManager>()->SetLanguageByEntityID(
+            record.Get<std::string>(LOCALIZED_LANGUAGE_CODE_KEY));
     }
 }
 
@@ -148,9 +149,10 @@ void PlayerData::DeserializeTimeStamps(const KeyedRecord& record) {
 }
 
 void PlayerData::ObsoleteDeserialize(const KeyedRecord& record) {
-    for (const auto& [key, stampID] : {std::pair(LIVES_USAGE_TIMESTAMP_KEY, PNConstants::PLAYER_LIVES_KEY),
-                                       std::pair(CANDY_USAGE_TIMESTAMP_KEY, PNConstants::PLAYER_CANDY_KEY),
-                                       std::pair(FEATURED_BUNDLE_PURCHASE_TIMESTAMP_KEY, PNConstants::FEATURED_BUNDLE_KEY)}) {
+    for (const auto& [key, stampID] :
+         {std::pair(LIVES_USAGE_TIMESTAMP_KEY, PNConstants::PLAYER_LIVES_KEY),
+          std::pair(CANDY_USAGE_TIMESTAMP_KEY, PNConstants::PLAYER_CANDY_KEY),
+          std::pair(FEATURED_BUNDLE_PURCHASE_TIMESTAMP_KEY, PNConstants::FEATURED_BUNDLE_KEY)}) {
         if (record.Contains(key)) SetTimeStamp(stampID, record.Get<int64_t>(key));
     }
 }
@@ -175,7 +177,8 @@ void PlayerData::DeserializeRewardWeek(const KeyedRecord& record) {
 void PlayerData::DeserializeDailyTasks(const KeyedRecord& record) {
     const auto dataManager = ServiceLocator::Get<DataManager>();
     dailyTasks = dataManager->CreateTaskInstances(record.ListAt(DAILY_TASKS_KEY));
-    dailyPrize = record.Contains(DAILY_TASK_REWARD_KEY) ? ReadSavedReward(record.RecordAt(DAILY_TASK_REWARD_KEY)) : nullptr;
+    dailyPrize =
+        record.Contains(DAILY_TASK_REWARD_KEY) ? ReadSavedReward(record.RecordAt(DAILY_TASK_REWARD_KEY)) : nullptr;
     if (!dailyPrize) dailyPrize = dataManager->GetRandomDailyTaskReward();
     hasDailyTasks = true;
 }

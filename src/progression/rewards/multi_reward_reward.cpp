@@ -33,7 +33,8 @@ std::shared_ptr<TooltipDescription> MultiRewardReward::GetRewardTooltip() const 
 
 void MultiRewardReward::ApplyReward(bool didDouble, Action onRewardApplied) const {
     // On the data manager, so that no change of scene cuts it short.
-    ServiceLocator::Get<DataManager>()->StartRoutine(ApplyOneByOne(internalRewards, didDouble, std::move(onRewardApplied)));
+    ServiceLocator::Get<DataManager>()->StartRoutine(
+        ApplyOneByOne(internalRewards, didDouble, std::move(onRewardApplied)));
 }
 
 KeyedRecord MultiRewardReward::Serialize() const {

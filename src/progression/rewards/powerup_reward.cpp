@@ -57,7 +57,8 @@ bool PowerupReward::HasRecord() const {
 
 void PowerupReward::ApplyReward(bool didDouble, Action onRewardApplied) const {
     if (Data()) {
-        ServiceLocator::Get<DataManager>()->AddInventoryItems(data->ID(), SaturatingMultiply(amount, didDouble ? 2 : 1));
+        ServiceLocator::Get<DataManager>()->AddInventoryItems(data->ID(),
+                                                              SaturatingMultiply(amount, didDouble ? 2 : 1));
     }
     onRewardApplied();
 }

@@ -79,5 +79,6 @@ FileResult SaveFile::Write(const KeyedRecord& envelope) {
         if (FileResult moved = SetAside(Path()); !moved) return moved;
         damagedFileInPlace = false;
     }
-    return Files::Write(Path(), Application::UsesPlainFiles() ? Json::WritePretty(envelope) : Scramble(Json::Write(envelope)));
+    return Files::Write(Path(),
+                        Application::UsesPlainFiles() ? Json::WritePretty(envelope) : Scramble(Json::Write(envelope)));
 }

@@ -16,7 +16,8 @@ namespace {
 void RemoveDailyTasks(KeyedRecord& player, bool (*isRetired)(const std::string& taskID)) {
     if (!player.Contains("dailyTasks")) return;
     JsonList tasks = player.ListAt("dailyTasks");
-    std::erase_if(tasks, [&](const JsonValue& task) { return isRetired(task.AsRecord().Get<std::string>("taskDataID")); });
+    std::erase_if(tasks,
+                  [&](const JsonValue& task) { return isRetired(task.AsRecord().Get<std::string>("taskDataID")); });
     player.Set("dailyTasks", std::move(tasks));
 }
 
@@ -53,7 +54,8 @@ void Update170(KeyedRecord& player) {
     RemoveLineFeedsFromKeys<int64_t>(player, "itemInventory");
     RemoveLineFeedsFromKeys<uint64_t>(player, "metrics");
     JsonList flags;
-    for (const JsonValue& flag : player.ListAt("playerFlags")) flags.emplace_back(WithoutLineFeeds(flag.As<std::string>()));
+    for (const JsonValue& flag : player.ListAt("playerFlags"))
+        flags.emplace_back(WithoutLineFeeds(flag.As<std::string>()));
     if (!flags.empty()) player.Set("playerFlags", std::move(flags));
 }
 
