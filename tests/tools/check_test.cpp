@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "check/checks.h"
+#include "engine/core/files.h"
+#include "support/engine_fixture.h"
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+/// A copy of the shipped content to spoil.
+class Check : public testing::Test, public EngineFixture {
+protected:
+    Check() {
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::directory_iterator(setup.assetsFolder)) {
+            const std::string name = entry.path().filename();
+            if (name == "data" || name == "text") {
+                fs::copy(entry, copy / name, fs::copy_options::recursive);
+            } else {
+                fs::create_symlink(fs::absolute(entry), copy / name);
+            }
+        }
+    }
+
+    /// Changes the record with that id in the list, or the file's own record when there is no list.
+    void Spoil(const std::string& file, const std::string& list, const std::string& id, std::string_view changes) {
+        KeyedRecord root = Json::ParseRecord(Files::Read(copy / file).value());
+        if (list.empty()) {
+            root.SetAll(Json::ParseRecord(changes));
+        } else {
+            auto records = root.Get<std::vector<KeyedRecord>>(list);
+            auto record = std::ranges::find(records, id, [](const auto& r) { return r.template Get<std::string>("id"); });
+            ASSERT_NE(record, records.end()) << id;
+            record->SetAll(Json::ParseRecord(changes));
+            root.Set(list, records);
+        }
+        ASSERT_TRUE(Files::Write(copy / file, Json::Write(root)));
+    }
+
+    Findings Run() {
+        StopEngine();
+        setup.assetsFolder = copy.Path();
+        StartEngine();
+        return CheckContent();
+    }
+
+    TemporaryFolder copy;
+};
+
+constexpr auto DINER = "data/worlds/diner.json";
+
+TEST_F(Check, NamesTheFileAndTheIdOfEachFault) {
+    struct Fault {
+        const char *file, *list, *id, *changes, *complaint;
+    };
+    const Fault faults[] = {
+        {DINER, "ingredients", "egg", R"({"displayName": "Food_Eg_Name"})", "no text \"Food_Eg_Name\""},
+        {DINER, "ingredients", "milk", R"({"levelSlot": 9})", "no slot 9"},
+        {DINER, "appliances", "diner_griddle", R"({"applianceView": {"assetBundle": "common", "fileAddress": "diner_griddle"}})",
+         "in the bundle \"common\""},
+        {DINER, "recipes", "make_fried_egg", R"({"inputs": ["bread"], "appliance": "waffle_iron"})", "inputs of \"make_toastie\""},
+        {DINER, "orders", "coffee", R"({"orderComponents": ["cofee"]})", "cofee"},
+        {DINER, "levelData", "diner_2_1", R"({"rules": [{"ruleType": "time", "limitType": "int", "condition": "Limit", "limit": 9}]})",
+         "limit type \"float\""},
+        {DINER, "", "", R"({"mapBGM": "music/silence"})", "no sound \"music/silence\""},
+        {"data/static_data.json", "", "hardToSoftConversion", R"({"hardToSoftConversion": 0})", "positive"},
+        {"data/tasks.json", "taskData", "task_win", R"({"icon": {"assetBundle": "common", "fileAddress": "atlas_icons/Nope"}})",
+         "atlas_icons/Nope"},
+        {"data/shops.json", "shopData", "shop_gems", R"({"productIDs": ["gems_9"]})", "gems_9"},
+        {"text/ja.json", "", "UI_Static_Bonus", R"({"UI_Static_Bonus": "コイン"})", "placeholders"},
+    };
+    for (const Fault& fault : faults) Spoil(fault.file, fault.list, fault.id, fault.changes);
+    Spoil("data/customers.json", "patienceStates", "happy", R"({"patience": {"min": 0.9, "max": 1}})");
+    const Findings findings = Run();
+    for (const Fault& fault : faults) {
+        EXPECT_THAT(findings, Contains(AllOf(HasSubstr(fault.file), HasSubstr(fault.id), HasSubstr(fault.complaint))));
+    }
+    EXPECT_THAT(findings, Contains(AllOf(HasSubstr("data/customers.json"), HasSubstr("no patience band covers"))));
+}
+
+TEST_F(Check, ContentThatStopsTheStartIsReportedWithItsFile) {
+    Spoil(DINER, "recipes", "make_fried_egg", R"({"inputs": ["fried_egg"]})");
+    expectedFailures = 1;
+    EXPECT_THAT(Run(), Contains(AllOf(HasSubstr("worlds/diner.json"), HasSubstr("fried_egg needs fried_egg"))));
+}
+
+} // namespace
