@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/core/chef_look_data.h"
 #include "content/core/currency_data_object.h"
 #include "content/core/token_data.h"
 #include "content/customers/order_data.h"
@@ -19,7 +20,7 @@
 #include "content_fixture.h"
 #include "engine/assets/assets.h"
 #include "framework/serialization/colour_serialization.h"
-#include "content/core/chef_look_data.h"
+#include "progression/clock/date_utils.h"
 
 using namespace Corvane::SerializationUtils;
 using testing::ElementsAre;
@@ -32,7 +33,8 @@ using Records = ContentTest;
 void ExpectKept(const JsonValue& source, const JsonValue* written, const std::string& path) {
     ASSERT_TRUE(written) << path << " is not written";
     if (source.IsRecord()) {
-        for (const auto& [key, value] : source.AsRecord()) ExpectKept(value, written->AsRecord().Find(key), path + "." + key);
+        for (const auto& [key, value] : source.AsRecord())
+            ExpectKept(value, written->AsRecord().Find(key), path + "." + key);
     } else if (source.IsList()) {
         ASSERT_EQ(source.AsList().size(), written->AsList().size()) << path;
         for (size_t i = 0; i < source.AsList().size(); ++i) ExpectKept(source.AsList()[i], &written->AsList()[i], path);
@@ -46,7 +48,8 @@ void ExpectKept(const JsonValue& source, const JsonValue* written, const std::st
 template <class T>
 void ExpectRoundTrip(KeyedRecord source) {
     const JsonValue written = CreateSerializedObject<T>(source).Serialize();
-    for (const char* readOnlyKey : {"requiredWorld", "halfDoneNotification", "ninetyPercentNotification"}) source.Remove(readOnlyKey);
+    for (const char* readOnlyKey : {"requiredWorld", "halfDoneNotification", "ninetyPercentNotification"})
+        source.Remove(readOnlyKey);
     ExpectKept(source, &written, source.Get<std::string>("id"));
 }
 
@@ -98,12 +101,13 @@ TEST_F(Records, AnUnknownKindIsLoggedAndLeftOut) {
     EXPECT_EQ(EventData::DeserializeEventList(file, "events").size(), 0);
     EXPECT_EQ(AbstractOfferData::DeserializeOfferCondition(DeserializeList<KeyedRecord>(file, "offers")).size(), 1);
     EXPECT_EQ(AbstractLevelRule::DeserializeLevelRules(DeserializeList<KeyedRecord>(file, "rules")).size(), 1);
-    EXPECT_FALSE(Read<RealMoneyProductData>(R"({"products": [], "featureProductData": {"type": "Weekly"}})")->IsFeaturedProduct());
+    EXPECT_FALSE(Read<RealMoneyProductData>(R"({"products": [], "featureProductData": {"type": "Weekly"}})")
+                     ->IsFeaturedProduct());
     EXPECT_EQ(Read<Corvane::ProductData>(R"({"idOverrides": {"iOS": "a", "kiosk": "b"}})")->StoreIDs().size(), 1);
-    EXPECT_THAT(log.errors, ElementsAre("Unknown event type: parade", "No logic for creating a Offer Data of type lottery",
-                                        "No logic for creating a LevelRule of type double",
-                                        "Unknown featured product type: Weekly",
-                                        "Could not find matching app store for store ID: kiosk"));
+    EXPECT_THAT(log.errors,
+                ElementsAre("Unknown event type: parade", "No logic for creating a Offer Data of type lottery",
+                            "No logic for creating a LevelRule of type double", "Unknown featured product type: Weekly",
+                            "Could not find matching app store for store ID: kiosk"));
 }
 
 TEST_F(Records, ARecordWithoutItsIconRewardOrPowerUpIsStillWritten) {
@@ -123,7 +127,8 @@ TEST_F(Records, ATaskIsOfferedOnlyWhileItsFlagsAllowAndItCanBeFinished) {
     EXPECT_FALSE(flagged->IsAvailable());
 
     auto upgradeOf = [](const char* converter) {
-        return TaskData::CreateTaskData({{"type", "UpgradeItemReplenisher"}, {"trackedValue", converter}, {"targetAmount", 1}});
+        return TaskData::CreateTaskData(
+            {{"type", "UpgradeItemReplenisher"}, {"trackedValue", converter}, {"targetAmount", 1}});
     };
     EXPECT_EQ(upgradeOf("candyMachine")->TrackedValue(), "candyMachine_Increased");
     EXPECT_TRUE(upgradeOf("candyMachine")->IsAvailable());
@@ -134,13 +139,16 @@ TEST_F(Records, ATaskIsOfferedOnlyWhileItsFlagsAllowAndItCanBeFinished) {
 
 TEST_F(Records, EventsIncludeBothEndsAndRankByLivenessPriorityAndUrgency) {
     auto event = [](int64_t start, int64_t end, int priority = 0, JsonList flags = {}) {
-        return Read<WorldEventData>("{}", {{"startTime", START_TIME + start}, {"endTime", START_TIME + end},
-                                           {"priority", priority}, {"requiredPlayerFlags", flags}});
+        return Read<WorldEventData>("{}", {{"startTime", START_TIME + start},
+                                           {"endTime", START_TIME + end},
+                                           {"priority", priority},
+                                           {"requiredPlayerFlags", flags}});
     };
     for (auto [time, isActive] : {std::pair{99, false}, {100, true}, {200, true}, {201, false}}) {
         EXPECT_EQ(event(100, 200)->IsActiveAtTime(START_TIME + time), isActive) << time;
     }
-    const std::array ascending{event(-9, 900, 5, {"notHeld"}), event(-9, 900), event(-9, 500), event(-5, 500), event(-9, 900, 1)};
+    const std::array ascending{event(-9, 900, 5, {"notHeld"}), event(-9, 900), event(-9, 500), event(-5, 500),
+                               event(-9, 900, 1)};
     for (size_t i = 1; i < ascending.size(); ++i) {
         EXPECT_GT(ascending[i]->CompareTo(ascending[i - 1].get()), 0) << i;
         EXPECT_LT(ascending[i - 1]->CompareTo(ascending[i].get()), 0) << i;
@@ -149,12 +157,13 @@ TEST_F(Records, EventsIncludeBothEndsAndRankByLivenessPriorityAndUrgency) {
 }
 
 TEST_F(Records, ProductsRunOutByCountOrByTime) {
-    const int64_t now = clock->UnixTime();
+    const int64_t now = DateUtils::UnixTime();
     auto product = [](const char* id, const KeyedRecord& featured) {
         return Read<RealMoneyProductData>(R"({"products": []})", {{"id", id}, {"featureProductData", featured}});
     };
     auto timed = [&](int64_t start, int64_t end, int order = 0) {
-        return product("timed", {{"type", "Timed"}, {"order", order}, {"startTime", now + start}, {"endTime", now + end}});
+        return product("timed",
+                       {{"type", "Timed"}, {"order", order}, {"startTime", now + start}, {"endTime", now + end}});
     };
     EXPECT_TRUE(timed(-1, 1)->IsAvailable());
     EXPECT_FALSE(timed(0, 9)->IsAvailable());
@@ -213,7 +222,8 @@ TEST(CurrencyAmount, ScalesInFloatsAndRoundsHalvesToEven) {
         float scalar;
         int64_t scaled;
     };
-    for (auto c : {Case{5, 0.5f, 2}, {7, 0.5f, 4}, {100, -1.5f, 150}, {16'777'217, 1, 16'777'216}, {INT64_MIN, 2, INT64_MAX}}) {
+    for (auto c :
+         {Case{5, 0.5f, 2}, {7, 0.5f, 4}, {100, -1.5f, 150}, {16'777'217, 1, 16'777'216}, {INT64_MIN, 2, INT64_MAX}}) {
         EXPECT_EQ(CurrencyAmount("coins", c.amount).ScaleCurrencyAmount(c.scalar), CurrencyAmount("coins", c.scaled));
     }
 }

@@ -64,7 +64,8 @@ TEST_F(World, RefusesARecipeCycleAndARepeatedAppliance) {
     EXPECT_THAT(readWith("recipes", R"([{"id": "1", "inputs": ["hen"], "outputIngredient": "egg"},
                                         {"id": "2", "inputs": ["corn", "egg"], "outputIngredient": "hen"}])"),
                 ThrowsMessage<JsonError>(HasSubstr("egg needs hen needs egg")));
-    EXPECT_THAT(readWith("appliances", R"([{"id": "pan"}, {"id": "pan"}])"), ThrowsMessage<JsonError>(HasSubstr("pan")));
+    EXPECT_THAT(readWith("appliances", R"([{"id": "pan"}, {"id": "pan"}])"),
+                ThrowsMessage<JsonError>(HasSubstr("pan")));
 }
 
 TEST_F(World, KnowsEachStepBehindWhatItsLevelsOrder) {
@@ -90,7 +91,8 @@ TEST_F(World, LevelsOpenAlongThePath) {
     EXPECT_THAT(PlayableLevels(*world), ElementsAre("L2", "L3"));
     EXPECT_FALSE(world->IsWorldBeaten());
     const auto report = world->GetCompletionReport();
-    EXPECT_EQ(std::tuple(report.ActiveNodeCount(), report.TotalNodeCount(), report.CompletedLevels(), report.TotalLevelCount()),
+    EXPECT_EQ(std::tuple(report.ActiveNodeCount(), report.TotalNodeCount(), report.CompletedLevels(),
+                         report.TotalLevelCount()),
               std::tuple(1, 2, 1, 3));
 
     const auto stillLocked = Load(99);

@@ -34,7 +34,8 @@ protected:
             root.SetAll(Json::ParseRecord(changes));
         } else {
             auto records = root.Get<std::vector<KeyedRecord>>(list);
-            auto record = std::ranges::find(records, id, [](const auto& r) { return r.template Get<std::string>("id"); });
+            auto record =
+                std::ranges::find(records, id, [](const auto& r) { return r.template Get<std::string>("id"); });
             ASSERT_NE(record, records.end()) << id;
             record->SetAll(Json::ParseRecord(changes));
             root.Set(list, records);
@@ -61,16 +62,18 @@ TEST_F(Check, NamesTheFileAndTheIdOfEachFault) {
     const Fault faults[] = {
         {DINER, "ingredients", "egg", R"({"displayName": "Food_Eg_Name"})", "no text \"Food_Eg_Name\""},
         {DINER, "ingredients", "milk", R"({"levelSlot": 9})", "no slot 9"},
-        {DINER, "appliances", "diner_griddle", R"({"applianceView": {"assetBundle": "common", "fileAddress": "diner_griddle"}})",
-         "in the bundle \"common\""},
-        {DINER, "recipes", "make_fried_egg", R"({"inputs": ["bread"], "appliance": "waffle_iron"})", "inputs of \"make_toastie\""},
+        {DINER, "appliances", "diner_griddle",
+         R"({"applianceView": {"assetBundle": "common", "fileAddress": "diner_griddle"}})", "in the bundle \"common\""},
+        {DINER, "recipes", "make_fried_egg", R"({"inputs": ["bread"], "appliance": "waffle_iron"})",
+         "inputs of \"make_toastie\""},
         {DINER, "orders", "coffee", R"({"orderComponents": ["cofee"]})", "cofee"},
-        {DINER, "levelData", "diner_2_1", R"({"rules": [{"ruleType": "time", "limitType": "int", "condition": "Limit", "limit": 9}]})",
+        {DINER, "levelData", "diner_2_1",
+         R"({"rules": [{"ruleType": "time", "limitType": "int", "condition": "Limit", "limit": 9}]})",
          "limit type \"float\""},
         {DINER, "", "", R"({"mapBGM": "music/silence"})", "no sound \"music/silence\""},
         {"data/static_data.json", "", "hardToSoftConversion", R"({"hardToSoftConversion": 0})", "positive"},
-        {"data/tasks.json", "taskData", "task_win", R"({"icon": {"assetBundle": "common", "fileAddress": "atlas_icons/Nope"}})",
-         "atlas_icons/Nope"},
+        {"data/tasks.json", "taskData", "task_win",
+         R"({"icon": {"assetBundle": "common", "fileAddress": "atlas_icons/Nope"}})", "atlas_icons/Nope"},
         {"data/shops.json", "shopData", "shop_gems", R"({"productIDs": ["gems_9"]})", "gems_9"},
         {"text/ja.json", "", "UI_Static_Bonus", R"({"UI_Static_Bonus": "コイン"})", "placeholders"},
     };
