@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "kitchen/scene/kitchen_scene_controller.h"
 #include "map/scene/map_scene_controller.h"
+#include "services/screens/platform_screens.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr auto STARTUP_SCENE_NAME = "Startup";
 
 void StartGame() {
     Assets::SupplyText();
+    InstallPlatformScreens();
 
     Scenes& scenes = Scenes::Get();
     scenes.Register(STARTUP_SCENE_NAME, BuildStartupScene);

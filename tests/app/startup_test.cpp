@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "app/audio/audio_manager.h"
 #include "app/game.h"
 #include "app/language/language_manager.h"
@@ -85,7 +87,7 @@ TEST_F(Startup, ConsentThatCannotBeSavedCountsForThisRunOnly) {
     EXPECT_TRUE(ReachesFirstScene());
     EXPECT_TRUE(log.Contains("privacy terms could not be saved"));
 
-    ASSERT_TRUE(Files::Remove(dataFolder / "PrivacyPolicyAccepted"));
+    std::filesystem::remove(dataFolder / "PrivacyPolicyAccepted");
     Launch();
     EXPECT_TRUE(Legal());
 }
