@@ -3,9 +3,12 @@
 #include <map>
 
 #include "drive/driver.h"
+#include "drive/level_player.h"
 #include "engine/core/format.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "framework/core/service_locator.h"
+#include "progression/data_manager.h"
 
 namespace {
 
@@ -64,6 +67,36 @@ void Network(Call& call) {
     call.driver.SetNetwork(state == "on");
 }
 
+void Play(Call& call) {
+    const bool idle = call.rest == "idle";
+    if (idle) call.Word();
+    LevelPlayer player(call.driver, idle ? LevelPlayer::Effort::Idle : LevelPlayer::Effort::Good);
+    call.rest.empty() ? call.print(player.PlayToResult()) : player.PlayFor(call.Number());
+}
+
+void Level(Call& call) {
+    const std::string levelID(call.Word());
+    std::vector<std::string> powerUps;
+    while (!call.rest.empty()) powerUps.emplace_back(call.Word());
+    EnterLevel(call.driver, levelID, std::move(powerUps));
+}
+
+DataManager& PlayerState(Call& call) {
+    if (!call.driver.WaitUntil([&] { return !call.driver.SceneName().empty(); })) {
+        throw CommandError("The game has not started.");
+    }
+    return *Corvane::ServiceLocator::Get<DataManager>();
+}
+
+void Flag(Call& call) {
+    while (!call.rest.empty()) PlayerState(call).SetPlayerFlag(std::string(call.Word()));
+}
+
+void Give(Call& call) {
+    const std::string itemID(call.Word());
+    PlayerState(call).AddInventoryItems(itemID, TruncateTo<int64_t>(call.Number()));
+}
+
 const std::map<std::string_view, void (*)(Call&)> COMMANDS = {
     {"wait", [](Call& call) { call.driver.Wait(call.Number()); }},
     {"until", [](Call& call) { call.driver.WaitUntilTappable(call.Rest()); }},
@@ -72,6 +105,10 @@ const std::map<std::string_view, void (*)(Call&)> COMMANDS = {
     {"hold", Hold},
     {"drag", Drag},
     {"network", Network},
+    {"play", Play},
+    {"level", Level},
+    {"flag", Flag},
+    {"give", Give},
     {"pause", [](Call& call) { call.driver.SetPaused(true); }},
     {"resume", [](Call& call) { call.driver.SetPaused(false); }},
     {"shot", [](Call& call) { call.driver.SaveScreenshot(std::string(call.Rest())); }},

@@ -1,0 +1,129 @@
+#include "drive/level_player.h"
+
+#include <algorithm>
+
+#include "app/pn_constants.h"
+#include "app/pn_utils.h"
+#include "content/world/level_data.h"
+#include "drive/driver.h"
+#include "drive/kitchen_planner.h"
+#include "engine/scene/scenes.h"
+#include "framework/navigation/navigation_scene_manager.h"
+#include "framework/popups/popup_manager.h"
+#include "kitchen/customers/customer_order_display.h"
+#include "kitchen/kitchen_controller.h"
+#include "kitchen/kitchen_services.h"
+#include "kitchen/popups/level_goals_popup.h"
+#include "kitchen/scene/kitchen_scene_controller.h"
+#include "kitchen/scene/kitchen_setup_data.h"
+#include "kitchen/stations/customer_slot.h"
+#include "progression/data_manager.h"
+
+using namespace Corvane;
+
+namespace {
+
+constexpr double SECONDS_BETWEEN_TAPS = 1.0 / 3;
+constexpr double LONGEST_LEVEL_SECONDS = 900;
+
+Ref<KitchenController> FindOpenLevel() {
+    const auto kitchen = Scenes::Get().FindComponent<KitchenController>();
+    const bool open =
+        kitchen && kitchen->GetLevelData() && kitchen->CurrentCompleteState() == LevelCompleteState::Incomplete;
+    return open ? kitchen : nullptr;
+}
+
+void WaitForSettledScene(Driver& driver) {
+    const auto settled = [&] {
+        return !driver.SceneName().empty() && !ServiceLocator::Get<NavigationSceneManager>()->IsLoadingScene();
+    };
+    if (!driver.WaitUntil(settled)) throw CommandError("No scene has been entered.");
+}
+
+} // namespace
+
+LevelPlayer::LevelPlayer(Driver& driver, Effort effort) : driver(driver), effort(effort) {
+    if (!driver.WaitUntil([] { return static_cast<bool>(FindOpenLevel()); })) throw CommandError("No level is open.");
+    kitchen = FindOpenLevel();
+    kitchen->OnContinueOffered.Add(this, [this] { lost = true; });
+}
+
+bool LevelPlayer::HasResult() const {
+    return lost || kitchen->CurrentCompleteState() != LevelCompleteState::Incomplete;
+}
+
+void LevelPlayer::PlayFor(double seconds) {
+    const double end = driver.GameSeconds() + seconds;
+    while (!HasResult() && driver.GameSeconds() < end) TakeTurn();
+}
+
+KeyedRecord LevelPlayer::PlayToResult() {
+    const std::string levelID = kitchen->GetLevelData()->Level()->ID();
+    PlayFor(LONGEST_LEVEL_SECONDS);
+    if (!HasResult()) throw CommandError(Format("Level {0} does not end.", levelID));
+    return {{"level", levelID},
+            {"result", kitchen->CurrentCompleteState() == LevelCompleteState::Won ? "won" : "lost"},
+            {"earned", PNUtils::ConsolidateSoftCurrencyRewards(kitchen->LevelCurrencyGained())},
+            {"served", kitchen->CustomersServed()},
+            {"gameSeconds", std::round(kitchen->TimeElapsed() * 10) / 10}};
+}
+
+void LevelPlayer::TakeTurn() {
+    driver.RunFrames();
+    const auto seats = WaitingSeats();
+    const double now = driver.GameSeconds();
+    if (HasResult() || now - lastTap < SECONDS_BETWEEN_TAPS - 1e-6 || !kitchen->WalkingTargets().empty()) return;
+    if (TapThrough()) {
+        lastTap = now;
+    } else if (effort == Effort::Good && KitchenController::IsPlaying()) {
+        const auto station = KitchenPlanner(*kitchen, seats).NextStation();
+        if (!station || !HitTest::FindTapPoint(station->Object())) return;
+        lastTap = now;
+        driver.Tap(station->Object());
+    }
+}
+
+bool LevelPlayer::TapThrough() {
+    const auto popup = ServiceLocator::Get<PopupManager>()->GetCurrentPopup();
+    const bool showsGoals = static_cast<bool>(popup.As<LevelGoalsPopup>());
+    if (!showsGoals && !KitchenServices::InTutorial()) return false;
+
+    // A tutorial that points at something lets taps through to nothing else.
+    const auto targets = HitTest::Tappables();
+    const auto stations = std::ranges::count_if(
+        targets, [](const auto& target) { return static_cast<bool>(target.object->template GetComponent<KitchenItemSlot>()); });
+    if (targets.empty() || stations > 1) return false;
+    driver.Tap(targets.front().windowPoint);
+    return true;
+}
+
+std::vector<Ref<CustomerSlot>> LevelPlayer::WaitingSeats() {
+    for (const CustomerPtr& customer : kitchen->GetSeatedCustomers()) {
+        if (std::ranges::count(customersByArrival, customer) == 0) customersByArrival.push_back(customer);
+    }
+    std::vector<Ref<CustomerSlot>> seats;
+    for (const CustomerPtr& customer : customersByArrival) {
+        const auto seat = kitchen->GetCustomerSlotFromCustomerInstance(*customer);
+        if (seat && seat->GetCustomerOrderDisplay()->IsDisplayed()) seats.push_back(seat);
+    }
+    return seats;
+}
+
+void EnterLevel(Driver& driver, const std::string& levelID, std::vector<std::string> powerUps) {
+    WaitForSettledScene(driver);
+    const std::string worldID = KitchenServices::Data().GetWorldIDForLevel(levelID);
+    if (worldID.empty()) throw CommandError(Format("There is no level {0}.", levelID));
+
+    const auto popups = ServiceLocator::Get<PopupManager>();
+    const auto closed = [&] {
+        popups->CloseCurrentPopup();
+        return !popups->HasOpenPopup();
+    };
+    if (!driver.WaitUntil(closed)) throw CommandError("A popup does not close.");
+
+    using Entry = KitchenSceneController::KitchenSceneData;
+    ServiceLocator::Get<NavigationSceneManager>()->PushScene(
+        PNConstants::KITCHEN_SCENE_NAME, {PNConstants::DEFAULT_LOADING_SCREEN},
+        std::make_shared<Entry>(worldID, levelID, false, nullptr, std::move(powerUps)));
+    WaitForSettledScene(driver);
+}
