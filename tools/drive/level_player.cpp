@@ -7,6 +7,7 @@
 #include "content/world/level_data.h"
 #include "drive/driver.h"
 #include "drive/kitchen_planner.h"
+#include "engine/core/format.h"
 #include "engine/scene/scenes.h"
 #include "framework/navigation/navigation_scene_manager.h"
 #include "framework/popups/popup_manager.h"
