@@ -129,13 +129,12 @@ void KitchenPlanner::Cook(const Recipe& recipe, bool mayStart) {
     const auto needsSameAppliance = [&](const std::string& input) {
         const Recipe step = KitchenServices::Data().GetRecipeByFinalIngredientID(input);
         return step && step->RecipeBaseAppliance() == recipe->RecipeBaseAppliance() &&
-               std::ranges::none_of(foods, [&](const Food& food) {
-                   return !food.isSpokenFor && food.item->IngredientID() == input;
-               });
+               std::ranges::none_of(
+                   foods, [&](const Food& food) { return !food.isSpokenFor && food.item->IngredientID() == input; });
     };
     const Ref<ApplianceSlot> appliance = mayStart ? Reserve(recipe) : nullptr;
-    const auto inside =
-        appliance ? RecipeData::IngredientListToIDList(CookerAt(*appliance)->GetCurrentIngredients()) : RecipeData::IDSet();
+    const auto inside = appliance ? RecipeData::IngredientListToIDList(CookerAt(*appliance)->GetCurrentIngredients())
+                                  : RecipeData::IDSet();
     for (const std::string& input : recipe->RecipeIngredients()) {
         if (!appliance || inside.contains(input) || !needsSameAppliance(input)) continue;
         reserved.erase(appliance.Get());
@@ -166,7 +165,8 @@ Ref<ApplianceSlot> KitchenPlanner::Reserve(const Recipe& recipe) {
 
 bool KitchenPlanner::IsBegun(const RecipeData& recipe, const ApplianceSlot& appliance) const {
     return CookerAt(appliance)->ContainsIngredients() || std::ranges::any_of(foods, [&](const Food& food) {
-               return !food.place && !food.isSpokenFor && recipe.RecipeIngredients().contains(food.item->IngredientID());
+               return !food.place && !food.isSpokenFor &&
+                      recipe.RecipeIngredients().contains(food.item->IngredientID());
            });
 }
 

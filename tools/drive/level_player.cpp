@@ -91,8 +91,9 @@ bool LevelPlayer::TapThrough() {
 
     // A tutorial that points at something lets taps through to nothing else.
     const auto targets = HitTest::Tappables();
-    const auto stations = std::ranges::count_if(
-        targets, [](const auto& target) { return static_cast<bool>(target.object->template GetComponent<KitchenItemSlot>()); });
+    const auto stations = std::ranges::count_if(targets, [](const auto& target) {
+        return static_cast<bool>(target.object->template GetComponent<KitchenItemSlot>());
+    });
     if (targets.empty() || stations > 1) return false;
     driver.Tap(targets.front().windowPoint);
     return true;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/core/tracked.h"
 #include "engine/json/json_value.h"
 #include "kitchen/kitchen_fwd.h"
-#include "engine/core/ref.h"
 
 class CustomerSlot;
 class Driver;
