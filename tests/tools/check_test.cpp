@@ -88,8 +88,8 @@ TEST_F(Check, NamesTheFileAndTheIdOfEachFault) {
 
 TEST_F(Check, ContentThatStopsTheStartIsReportedWithItsFile) {
     Spoil(DINER, "recipes", "make_fried_egg", R"({"inputs": ["fried_egg"]})");
-    expectedFailures = 1;
     EXPECT_THAT(Run(), Contains(AllOf(HasSubstr("worlds/diner.json"), HasSubstr("fried_egg needs fried_egg"))));
+    expectedFailures = 1;
 }
 
 } // namespace

@@ -6,9 +6,15 @@
 
 using namespace Corvane::SerializationUtils;
 
+namespace {
+
+constexpr auto PLURAL_CURRENCY_LOCKEY_MISSING_TRANSLATION_FORMATTER = "Unable to find a localization key {0} for plural currency of the currency data object {1}";
+
+} // namespace
+
 std::string CurrencyDataObject::CurrencyPlural() const {
     return TranslateOrWarn(currencyPlural,
-                           "Unable to find a localization key {0} for plural currency of the currency data object {1}",
+                           PLURAL_CURRENCY_LOCKEY_MISSING_TRANSLATION_FORMATTER,
                            id);
 }
 

@@ -6,6 +6,14 @@
 
 using namespace Corvane::SerializationUtils;
 
+namespace {
+
+constexpr auto ORDER_FORMATTER = "order{0}";
+constexpr auto SHEET_MIN_PATIENCE = "minPatience";
+constexpr auto SHEET_MAX_PATIENCE = "maxPatience";
+
+} // namespace
+
 void AbstractOrderData::WriteTerms(KeyedRecord& record, std::string_view dishesKey) const {
     record.Set(dishesKey, orderIngredientIDs);
     record.Set("patience", maximumPatienceRange.Serialize());
@@ -21,9 +29,9 @@ void AbstractOrderData::ReadTerms(const KeyedRecord& record, std::string_view di
 
 void AbstractOrderData::DeserializeFromSheet(const KeyedRecord& row) {
     EntityData::DeserializeFromSheet(row);
-    maximumPatienceRange = {AssertValueForKey<float>(row, "minPatience"), AssertValueForKey<float>(row, "maxPatience")};
+    maximumPatienceRange = {AssertValueForKey<float>(row, SHEET_MIN_PATIENCE), AssertValueForKey<float>(row, SHEET_MAX_PATIENCE)};
     ReadRewards(row);
-    orderIngredientIDs = ReadNumberedColumns(row, "order{0}", MAX_EXPECTED_ORDERS);
+    orderIngredientIDs = ReadNumberedColumns(row, ORDER_FORMATTER, MAX_EXPECTED_ORDERS);
 }
 
 void AbstractOrderData::ReadRewards(const KeyedRecord& record) {

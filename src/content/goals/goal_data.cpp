@@ -21,6 +21,8 @@ constexpr auto HIDE_FLAG_KEY = "hideFlag";
 constexpr auto TYPE_KEY = "type";
 constexpr auto ICON_KEY = "icon";
 constexpr auto REQUIRED_TASK_WORLD = "requiredWorld";
+constexpr auto BAD_TARGET_AMOUNT_ERROR_FORMATTER = "Target amount for achievement {0} must be greater than zero";
+constexpr auto MISSING_ICON_ERROR_FORMATTER = "Unable to find icon for achievement {0}";
 
 } // namespace
 
@@ -49,7 +51,7 @@ void AbstractGoalData::Deserialize(const KeyedRecord& record) {
     ReadFlatKeys(record);
     reward = ItemReward::DeserializeReward(record.RecordAt(TASK_REWARD_KEY));
     goalIcon = CreateSerializedObjectIfPresent<ResourceAddress>(record, ICON_KEY);
-    if (!goalIcon) Log::Error("Unable to find icon for achievement {0}", id);
+    if (!goalIcon) Log::Error(MISSING_ICON_ERROR_FORMATTER, id);
 }
 
 void AbstractGoalData::DeserializeFromSheet(const KeyedRecord& row) {
@@ -63,7 +65,7 @@ void AbstractGoalData::DeserializeFromSheet(const KeyedRecord& row) {
 void AbstractGoalData::ReadFlatKeys(const KeyedRecord& record) {
     internalTrackedValue = AssertValueForKey<std::string>(record, TRACKED_VALUE_KEY);
     targetAmount = AssertValueForKey<int64_t>(record, TARGET_AMOUNT_KEY);
-    if (targetAmount <= 0) Log::Error("Target amount for achievement {0} must be greater than zero", id);
+    if (targetAmount <= 0) Log::Error(BAD_TARGET_AMOUNT_ERROR_FORMATTER, id);
     resetValue = GetValueForKey<std::string>(record, RESET_VALUE_KEY, "");
     resetAmount = GetValueForKey<uint64_t>(record, RESET_AMOUNT_KEY, 0);
     showFlag = GetValueForKey<std::string>(record, SHOW_FLAG_KEY, "");

@@ -14,6 +14,7 @@ constexpr auto APPLIANCE_UPGRADE_FORMATTER_LOCKEY = "PlayerMessage_48";
 constexpr auto APPLIANCE_UNLOCK_FORMATTER_LOCKEY = "PlayerMessage_49";
 constexpr int SHEET_APPLIANCE_UPGRADE_LEVELS = 3;
 constexpr auto SKIN_LEVEL_FORMATTER = "Level{0}";
+constexpr auto LEVEL_1_TIME = "lvl1Time";
 
 } // namespace
 
@@ -99,5 +100,5 @@ void ReadyMadeApplianceData::Deserialize(const KeyedRecord& record) {
 void ReadyMadeApplianceData::DeserializeFromSheet(const KeyedRecord& row) {
     ApplianceData::DeserializeFromSheet(row);
     outputIngredient = AssertValueForKey<std::string>(row, "outputIngredient");
-    cookTime = AssertValueForKey<float>(row, "lvl1Time");
+    cookTime = AssertValueForKey<float>(row, LEVEL_1_TIME);
 }

@@ -10,6 +10,12 @@
 using namespace Corvane;
 using namespace Corvane::SerializationUtils;
 
+namespace {
+
+constexpr auto DISPLAY_MESSAGE_LOCKEY_MISSING_TRANSLATION_FORMATTER = "Unable to find a localization key {0} for display message of keep going data {1}";
+
+} // namespace
+
 std::string KeepGoingTextData::KeepGoingCaption() const {
     return Translate(keepGoingCaptionLocKey);
 }
@@ -29,7 +35,7 @@ void KeepGoingTextData::Deserialize(const KeyedRecord& record) {
 
 std::string KeepGoingData::DisplayMessage() const {
     return TranslateOrWarn(displayMessage,
-                           "Unable to find a localization key {0} for display message of keep going data {1}",
+                           DISPLAY_MESSAGE_LOCKEY_MISSING_TRANSLATION_FORMATTER,
                            conditionID);
 }
 

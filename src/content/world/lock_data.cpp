@@ -5,6 +5,12 @@
 
 using namespace Corvane::SerializationUtils;
 
+namespace {
+
+constexpr auto SHEET_REPLAY_LEVEL_KEY = "replayLevel";
+
+} // namespace
+
 KeyedRecord LockData::Serialize() const {
     KeyedRecord record = EntityData::Serialize();
     record.Set("requiredKeys", requiredKeyCount);
@@ -23,7 +29,7 @@ void LockData::Deserialize(const KeyedRecord& record) {
 void LockData::DeserializeFromSheet(const KeyedRecord& row) {
     EntityData::DeserializeFromSheet(row);
     ReadFlatKeys(row);
-    replayLevelIDs = ReadListColumn(row, "replayLevel");
+    replayLevelIDs = ReadListColumn(row, SHEET_REPLAY_LEVEL_KEY);
 }
 
 void LockData::ReadFlatKeys(const KeyedRecord& record) {

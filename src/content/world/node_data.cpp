@@ -13,6 +13,12 @@
 using namespace Corvane;
 using namespace Corvane::SerializationUtils;
 
+namespace {
+
+constexpr auto NODE_LEVEL_KEY_FORMATTER = "level{0}";
+
+} // namespace
+
 bool NodeData::HasLevel(const std::string& levelID) const {
     return std::ranges::find(nodeLevels, levelID) != nodeLevels.end();
 }
@@ -52,6 +58,6 @@ void NodeData::Deserialize(const KeyedRecord& record) {
 
 void NodeData::DeserializeFromSheet(const KeyedRecord& row) {
     EntityData::DeserializeFromSheet(row);
-    nodeLevels = ReadNumberedColumns(row, "level{0}", PNConstants::LEVELS_PER_NODE);
+    nodeLevels = ReadNumberedColumns(row, NODE_LEVEL_KEY_FORMATTER, PNConstants::LEVELS_PER_NODE);
     if (row.Contains("rewardType")) nodeReward = ItemReward::DeserializeReward(row);
 }

@@ -10,6 +10,13 @@
 
 using namespace Corvane::SerializationUtils;
 
+namespace {
+
+constexpr auto INGREDIENT_ID_FORMATTER = "ingredient{0}";
+constexpr auto FOOD_ANIMATION_ADDRESS = "animationAddress";
+
+} // namespace
+
 RecipeData::IDSet RecipeData::IngredientListToIDList(const std::vector<std::shared_ptr<IngredientData>>& ingredients) {
     IDSet ids;
     for (const auto& ingredient : ingredients) ids.insert(ingredient->ID());
@@ -61,11 +68,11 @@ void RecipeData::Deserialize(const KeyedRecord& record) {
 void RecipeData::DeserializeFromSheet(const KeyedRecord& row) {
     EntityData::DeserializeFromSheet(row);
     ReadFlatKeys(row);
-    auto inputs = ReadNumberedColumns(row, "ingredient{0}", PNConstants::RECIPE_MAX_INPUT_COUNT);
+    auto inputs = ReadNumberedColumns(row, INGREDIENT_ID_FORMATTER, PNConstants::RECIPE_MAX_INPUT_COUNT);
     recipeIngredients = {inputs.begin(), inputs.end()};
-    if (row.Contains("animationAddress")) {
+    if (row.Contains(FOOD_ANIMATION_ADDRESS)) {
         recipeAnimationAddress.emplace(AssertValueForKey<std::string>(row, ResourceAddress::ASSET_BUNDLE_KEY),
-                                       AssertValueForKey<std::string>(row, "animationAddress"));
+                                       AssertValueForKey<std::string>(row, FOOD_ANIMATION_ADDRESS));
     }
 }
 
