@@ -14,6 +14,7 @@ void ResourceManager::Initialize() {
 
 void ResourceManager::Read(const KeyedRecord& resources) {
     defaultWorlds = DeserializeList<std::string>(resources, "defaultWorlds");
+    defaultEventWorlds = DeserializeList<std::string>(resources, "defaultEventWorlds");
     for (const auto& [key, atlases] : resources.RecordAt("spriteLists")) {
         for (const JsonValue& atlas : atlases.AsList()) {
             spriteResourceDictionary[key].push_back(CreateSerializedObject<ResourceAddress>(atlas.AsRecord()));

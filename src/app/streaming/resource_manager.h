@@ -13,7 +13,7 @@
 class AudioClip;
 
 /// The service for assets that content names without a bundle: the sprites of a few named lists, sound clips, and the
-/// files of the standard worlds. data/resources.json says where they are.
+/// files of the worlds. data/resources.json says where they are.
 class ResourceManager : public Component {
 public:
     static constexpr Corvane::ServiceAttribute SERVICE{"ResourceManager"};
@@ -31,6 +31,7 @@ public:
 
     /// The paths of the standard worlds' records under data/, in the order they are played.
     const std::vector<std::string>& DefaultWorlds() const { return defaultWorlds; }
+    const std::vector<std::string>& DefaultEventWorlds() const { return defaultEventWorlds; }
 
 private:
     void Read(const KeyedRecord& resources);
@@ -38,4 +39,5 @@ private:
     /// Each list is the sprites of some atlases.
     OrderedMap<std::string, std::vector<ResourceAddress>> spriteResourceDictionary;
     std::vector<std::string> defaultWorlds;
+    std::vector<std::string> defaultEventWorlds;
 };

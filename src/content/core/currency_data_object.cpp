@@ -8,14 +8,13 @@ using namespace Corvane::SerializationUtils;
 
 namespace {
 
-constexpr auto PLURAL_CURRENCY_LOCKEY_MISSING_TRANSLATION_FORMATTER = "Unable to find a localization key {0} for plural currency of the currency data object {1}";
+constexpr auto PLURAL_CURRENCY_LOCKEY_MISSING_TRANSLATION_FORMATTER =
+    "Unable to find a localization key {0} for plural currency of the currency data object {1}";
 
 } // namespace
 
 std::string CurrencyDataObject::CurrencyPlural() const {
-    return TranslateOrWarn(currencyPlural,
-                           PLURAL_CURRENCY_LOCKEY_MISSING_TRANSLATION_FORMATTER,
-                           id);
+    return TranslateOrWarn(currencyPlural, PLURAL_CURRENCY_LOCKEY_MISSING_TRANSLATION_FORMATTER, id);
 }
 
 KeyedRecord CurrencyDataObject::Serialize() const {

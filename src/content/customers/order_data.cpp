@@ -29,7 +29,8 @@ void AbstractOrderData::ReadTerms(const KeyedRecord& record, std::string_view di
 
 void AbstractOrderData::DeserializeFromSheet(const KeyedRecord& row) {
     EntityData::DeserializeFromSheet(row);
-    maximumPatienceRange = {AssertValueForKey<float>(row, SHEET_MIN_PATIENCE), AssertValueForKey<float>(row, SHEET_MAX_PATIENCE)};
+    maximumPatienceRange = {AssertValueForKey<float>(row, SHEET_MIN_PATIENCE),
+                            AssertValueForKey<float>(row, SHEET_MAX_PATIENCE)};
     ReadRewards(row);
     orderIngredientIDs = ReadNumberedColumns(row, ORDER_FORMATTER, MAX_EXPECTED_ORDERS);
 }

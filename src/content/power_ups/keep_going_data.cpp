@@ -12,7 +12,8 @@ using namespace Corvane::SerializationUtils;
 
 namespace {
 
-constexpr auto DISPLAY_MESSAGE_LOCKEY_MISSING_TRANSLATION_FORMATTER = "Unable to find a localization key {0} for display message of keep going data {1}";
+constexpr auto DISPLAY_MESSAGE_LOCKEY_MISSING_TRANSLATION_FORMATTER =
+    "Unable to find a localization key {0} for display message of keep going data {1}";
 
 } // namespace
 
@@ -34,9 +35,7 @@ void KeepGoingTextData::Deserialize(const KeyedRecord& record) {
 }
 
 std::string KeepGoingData::DisplayMessage() const {
-    return TranslateOrWarn(displayMessage,
-                           DISPLAY_MESSAGE_LOCKEY_MISSING_TRANSLATION_FORMATTER,
-                           conditionID);
+    return TranslateOrWarn(displayMessage, DISPLAY_MESSAGE_LOCKEY_MISSING_TRANSLATION_FORMATTER, conditionID);
 }
 
 KeyedRecord KeepGoingData::Serialize() const {

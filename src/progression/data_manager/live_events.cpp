@@ -1,5 +1,6 @@
 #include "progression/data_manager.h"
 
+#include "app/streaming/resource_manager.h"
 #include "content/events/world_event_data.h"
 #include "content/world/world_data.h"
 #include "engine/core/engine.h"
@@ -78,7 +79,7 @@ void DataManager::PrintActiveEvents() const {
 }
 
 void DataManager::LoadEventData() {
-    for (const char* file : ContentFiles::EVENT_WORLDS) {
+    for (const std::string& file : ServiceLocator::Get<ResourceManager>()->DefaultEventWorlds()) {
         ContentFiles::Read(file, [this](const KeyedRecord& record) {
             const auto world = SerializationUtils::CreateSharedObject<WorldData>(record);
             eventWorlds[world->ID()] = world;

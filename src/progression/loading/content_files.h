@@ -1,12 +1,11 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 
 class KeyedRecord;
 
-/// The files under assets/data that the data manager reads. The standard worlds are listed in resources.json.
+/// The files under assets/data that the data manager reads. The worlds are listed in resources.json.
 namespace ContentFiles {
 
 inline constexpr auto STATIC_DATA = "static_data.json";
@@ -18,7 +17,6 @@ inline constexpr auto ACHIEVEMENTS = "achievements.json";
 inline constexpr auto PRODUCTS = "products.json";
 inline constexpr auto SHOPS = "shops.json";
 inline constexpr auto EVENTS = "events.json";
-inline constexpr std::array EVENT_WORLDS = {"worlds/nightfair.json"};
 
 /// Hands the file's object to the reader. A file that cannot be read stops the game, and this throws, so that
 /// nothing that depends on the file is started.
