@@ -2,8 +2,6 @@
 #include "check/checks.h"
 #include "check/expectations.h"
 #include "check/world_under_check.h"
-#include "engine/assets/asset_bundle.h"
-#include "engine/assets/assets.h"
 
 using namespace Corvane::SerializationUtils;
 
@@ -11,14 +9,6 @@ namespace {
 
 /// The player's record knows these by id alone, so two worlds that shared one would share its progress.
 constexpr std::array SAVED_LISTS = {"ingredients", "appliances", "levelData", "nodes", "locks"};
-
-KeyedRecord ReadArrangement(const Place& place, const std::string& worldID) {
-    const ResourceAddress address(worldID + "_kitchen", worldID + "_arrangement");
-    ExpectAsset(place, address);
-    const auto bundle = AssetBundle::Load(address.AssetBundleID());
-    const auto text = bundle ? bundle->LoadText(address.FileAddress()) : std::nullopt;
-    return text ? Json::ParseRecord(*text) : KeyedRecord();
-}
 
 void CheckWorld(const Place& place, const KeyedRecord& record) {
     const auto world = CreateSerializedObject<WorldData>(record);
@@ -30,7 +20,7 @@ void CheckWorld(const Place& place, const KeyedRecord& record) {
     }
     for (const auto& music : {world.MapBGM(), kitchen.KitchenBGM()}) ExpectSound(place, music);
 
-    const KeyedRecord arrangement = ReadArrangement(place, world.ID());
+    const KeyedRecord arrangement = ExpectBundleFile(place, {world.ID() + "_kitchen", world.ID() + "_arrangement"});
     const WorldUnderCheck subject{place, record, world, arrangement};
     CheckMenu(subject);
     CheckLevels(subject);

@@ -60,6 +60,13 @@ void ExpectAsset(const Place& place, const ResourceAddress& address) {
     place.Expect(isHeld, "there is no \"{0}\" in the bundle \"{1}\"", name, address.AssetBundleID());
 }
 
+KeyedRecord ExpectBundleFile(const Place& place, const ResourceAddress& address) {
+    ExpectAsset(place, address);
+    const auto bundle = AssetBundle::Load(address.AssetBundleID());
+    const auto text = bundle ? bundle->LoadText(address.FileAddress()) : std::nullopt;
+    return text ? Json::ParseRecord(*text) : KeyedRecord();
+}
+
 void ExpectCurrency(const Place& place, const std::string& id) {
     place.Expect(ServiceLocator::Get<DataManager>()->IsCurrency(id), "there is no currency \"{0}\"", id);
 }

@@ -16,6 +16,8 @@ void ExpectInlineIcon(const Place& place, const std::string& name);
 void ExpectSound(const Place& place, const std::string& path);
 /// A sprite, prefab or JSON file that the address's own bundle holds.
 void ExpectAsset(const Place& place, const ResourceAddress& address);
+/// As `ExpectAsset`, for a JSON file, which it gives; empty when there is none.
+KeyedRecord ExpectBundleFile(const Place& place, const ResourceAddress& address);
 void ExpectCurrency(const Place& place, const std::string& id);
 void ExpectPowerUp(const Place& place, const std::string& id);
 /// These two may belong to any world.
