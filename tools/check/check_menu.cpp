@@ -51,8 +51,10 @@ void CheckAppliance(const Place& place, const WorldData& world, const ApplianceD
     const KeyedRecord view = ExpectBundleFile(place, appliance.ApplianceView());
     for (int level = 1; level <= appliance.UpgradeLevelCount(); ++level) {
         const auto upgrade = appliance.GetApplianceLevelData(level);
-        place.Expect(view.RecordAt("skins").Contains(upgrade->ApplianceSkinID()), "its view has no skin \"{0}\"", upgrade->ApplianceSkinID());
-        place.Expect(world.IsOldWorld() || upgrade->ApplianceLevelTime() > 0, "needs a positive \"levelTime\" at level {0}", level);
+        place.Expect(view.RecordAt("skins").Contains(upgrade->ApplianceSkinID()), "its view has no skin \"{0}\"",
+                     upgrade->ApplianceSkinID());
+        place.Expect(world.IsOldWorld() || upgrade->ApplianceLevelTime() > 0,
+                     "needs a positive \"levelTime\" at level {0}", level);
     }
 }
 
