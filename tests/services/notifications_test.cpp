@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/assets.h"
 #include "engine/core/files.h"
 #include "platform/local/local_notifications.h"
+#include "progression/data_manager.h"
 #include "services/notifications/android_notification_manager.h"
 #include "support/engine_fixture.h"
 
@@ -15,6 +17,8 @@ struct Reminders : testing::Test, EngineFixture {
     void Start() {
         StopEngine();
         StartEngine();
+        Assets::SupplyText();
+        Corvane::ServiceLocator::Bind(SceneObject::Create("Data")->AddComponent<DataManager>());
         Service().OnDisplay.Add(this, [this](const auto& notification) { shown.push_back(notification.title); });
         manager = SceneObject::Create("Notifications")->AddComponent<AndroidNotificationManager>();
         manager->Initialize();
