@@ -2,7 +2,9 @@
 
 #include "app/streaming/resource_address.h"
 #include "content/customers/customer_state.h"
+#include "kitchen/kitchen_services.h"
 #include "kitchen/look/bundle_records.h"
+#include "progression/data_manager.h"
 
 using namespace Corvane;
 
@@ -21,6 +23,9 @@ void CustomerView::DisplayCustomer(CustomerInstance& customer) {
     customerInstance = customer;
     customer.OnGameplayStateChanged.Add(this, &CustomerView::HandleCustomerGameplayStateChanged);
     customer.OnPatienceStateChanged.Add(this, &CustomerView::PlayAnimationState);
+    // Without a think delay she is past the first state already, but she still has to walk in.
+    const State first = KitchenServices::Data().GetFirstGameplayState();
+    if (first != customer.CurrentCustomerGameplayState()) PlayAnimationState(first, nullptr);
     PlayAnimationState(customer.CurrentCustomerGameplayState(), nullptr);
     PlayAnimationState(customer.CurrentCustomerPatienceState(), nullptr);
     fadeTween->ResetToBeginning();
