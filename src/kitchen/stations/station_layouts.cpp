@@ -34,7 +34,7 @@ std::vector<Ref<WalkTargetQueueDisplay>> BuildQueueBadges(Ref<SceneObject> ui) {
     std::vector<Ref<WalkTargetQueueDisplay>> badges;
     for (int i = 0; i <= PNConstants::MAX_ENQUEUED_WALK_TARGET_INSTANCES; ++i) {
         SceneObject& badge = Picture(ui, "Badge", "atlas_kitchen/Badge", Vec2(0), Vec2(54))->Object();
-        Pin(badge, {0, 1}, {18, -18 - 46 * static_cast<float>(i)});
+        Pin(badge, {0, 0}, {20, 40 + 46 * static_cast<float>(i)});
         badges.push_back(badge.AddComponent<WalkTargetQueueDisplay>(Label(badge, "Number", {0, 1}, Vec2(46), 32)));
         badge.SetActive(false);
     }
@@ -61,11 +61,10 @@ Ref<UIIngredientDisplay> BuildOutput(Ref<SceneObject> ui, std::string_view anima
 
 std::vector<Ref<AbstractIngredientDisplay>> BuildInputs(Ref<SceneObject> ui) {
     std::vector<Ref<AbstractIngredientDisplay>> inputs;
-    for (const Vec2& place : {Vec2(-30, 10), Vec2(52, 10), Vec2(-30, 90), Vec2(52, 90)}) {
-        SceneObject& disc = Picture(ui, "Input", "atlas_kitchen/Input", Vec2(0), Vec2(84))->Object();
-        Pin(disc, {0.5f, 1}, place);
+    for (int i = 0; i < PNConstants::RECIPE_MAX_INPUT_COUNT; ++i) {
+        SceneObject& disc = Picture(ui, "Input", "atlas_kitchen/Input", Vec2(0), Vec2(92))->Object();
         AddAnimator(disc, "kitchen_pop");
-        inputs.push_back(disc.AddComponent<UIIngredientDisplay>(Picture(disc, "Item", "", Vec2(0), Vec2(68))));
+        inputs.push_back(disc.AddComponent<UIIngredientDisplay>(Picture(disc, "Item", "", Vec2(0), Vec2(74))));
     }
     return inputs;
 }

@@ -16,6 +16,9 @@ constexpr auto STOP_DONT_BURN_TRIGGER = "Close";
 constexpr auto PLAY_TRASH_USAGE_COST_TRIGGER = "Open";
 constexpr auto TRASH_USAGE_COST_FORMATTER_LOCKEY = "PlayerMessage_56";
 
+constexpr float INPUT_SPACING = 84;
+constexpr float INPUTS_OVER_OUTPUT = 110;
+
 void Show(AbstractIngredientDisplay& display, const IngredientPtr& item) {
     display.Object().SetActive(item != nullptr);
     if (item) {
@@ -45,11 +48,26 @@ void ApplianceUIController::ClearUI() {
 
 void ApplianceUIController::ShowOutput(const IngredientPtr& item) {
     if (parts.outputDisplay) Show(*parts.outputDisplay, item);
+    ArrangeInputs();
 }
 
 void ApplianceUIController::SetIngredientDisplay(const IngredientList& inputs) {
     for (size_t i = 0; i < parts.inputIngredientDisplay.size(); ++i) {
         Show(*parts.inputIngredientDisplay[i], i < inputs.size() ? inputs[i] : nullptr);
+    }
+    inputCount = inputs.size();
+    ArrangeInputs();
+}
+
+void ApplianceUIController::ArrangeInputs() {
+    if (inputCount == 0) return;
+    const SceneObject& output = parts.outputDisplay->Object();
+    Vec2 place = output.LocalPosition();
+    place.x -= INPUT_SPACING * static_cast<float>(inputCount - 1) / 2;
+    place.y += output.IsActiveSelf() ? INPUTS_OVER_OUTPUT : 0;
+    for (const auto& input : parts.inputIngredientDisplay) {
+        input->Object().SetLocalPosition(place);
+        place.x += INPUT_SPACING;
     }
 }
 

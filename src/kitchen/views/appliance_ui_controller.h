@@ -46,7 +46,11 @@ protected:
     void StartStep() override;
 
 private:
+    /// In a row where the output will be, or above an output that still waits there.
+    void ArrangeInputs();
+
     Parts parts;
+    size_t inputCount = 0;
     CookingBars currentCookBar = CookingBars::None;
     bool uiInitialized = false;
     bool showsDontBurn = false;
