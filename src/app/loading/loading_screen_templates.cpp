@@ -31,9 +31,9 @@ kit::Node Sheet(kit::Node root) {
 Ref<AbstractLoadingScreen> BuildSplash(Ref<SceneObject> root) {
     const auto sheet = Sheet(root);
     BuildSplashBackdrop(sheet);
-    kit::Sparkles(kit::Picture(sheet, "Logo", "atlas_loading/Logo").CentredAt(kit::CENTRE, {0, 130}), {1300, 360});
+    kit::Sparkles(kit::Picture(sheet, "Logo", "atlas_loading/Logo").CentredAt(kit::CENTRE, {0, 150}), {1300, 360});
 
-    const auto cook = kit::Box(sheet, "Cook").CentredAt(kit::CENTRE, {0, -300});
+    const auto cook = kit::Box(sheet, "Cook").CentredAt(kit::CENTRE, {0, -320});
     kit::Picture(cook, "Egg", "atlas_loading/Egg").CentredAt(kit::CENTRE, {0, 30});
     const auto wrist = kit::Box(cook, "Wrist").CentredAt(kit::CENTRE, {214, 20});
     kit::Picture(wrist, "Pan", "atlas_loading/Pan").CentredAt(kit::CENTRE, {-140, -21});

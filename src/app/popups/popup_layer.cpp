@@ -1,9 +1,8 @@
 #include "app/popups/popup_layer.h"
 
-#include <algorithm>
-
 #include "app/audio/animator_event_audio.h"
 #include "app/popups/default_popups.h"
+#include "app/popups/popup_template.h"
 #include "app/popups/tooltip.h"
 #include "app/ui_kit/kit.h"
 #include "engine/core/time.h"
@@ -23,11 +22,14 @@ public:
     explicit PopupDim(Ref<PopupManager> popups) : popups(std::move(popups)) {}
 
     void LateStep() override {
-        const float step = Time::UnscaledDeltaTime() / DIM_SECONDS;
-        Object().SetLocalAlpha(Clamp01(Object().LocalAlpha() + (popups->HasOpenPopup() ? step : -step)));
-
         const Ref<Popup> top = popups->GetCurrentPopup();
+        if (!top && popups->HasOpenPopup()) return;
+
+        const bool dims = top && !top->Object().GetComponent<NoDim>();
+        const float step = Time::UnscaledDeltaTime() / DIM_SECONDS;
+        Object().SetLocalAlpha(Clamp01(Object().LocalAlpha() + (dims ? step : -step)));
         if (!top) return;
+
         const int place = top->Object().SiblingIndex();
         Object().SetSiblingIndex(Object().SiblingIndex() < place ? place - 1 : place);
     }
