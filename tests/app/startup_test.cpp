@@ -10,7 +10,9 @@
 #include "app/pn_utils.h"
 #include "app/popups/legal_popup.h"
 #include "app/streaming/streamed_resource.h"
+#include "app/widgets/disablers.h"
 #include "engine/core/files.h"
+#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
@@ -141,4 +143,40 @@ TEST_F(Startup, PricesShowTheirCurrencysIcon) {
     EXPECT_EQ(PNUtils::CreateCostString(noCoins), "Free");
     EXPECT_EQ(PNUtils::CreateCostString(noCoins, true), coin + " Free");
     EXPECT_EQ(PNUtils::CreateHardCurrencyAdditionString(coins, noCoins, gems), coin + "1,250 or " + gem + "3");
+}
+
+TEST_F(Startup, ScenesChangeBehindEachLoadingScreenEvenWhileTimeStandsStill) {
+    Play();
+    Scenes::Get().Register("Empty", [] { SceneObject::Create("Empty")->AddComponent<SceneController>(); });
+    const auto navigation = ServiceLocator::Get<NavigationSceneManager>();
+    const auto arrives = [&] { return RunUntil([&] { return !navigation->IsLoadingScene(); }, 5); };
+    ASSERT_TRUE(navigation->PushScene("Empty", {PNConstants::DEFAULT_LOADING_SCREEN}, nullptr) && arrives());
+    const auto below = navigation->CurrentScene();
+
+    Time::SetTimeScale(0);
+    using namespace PNConstants;
+    for (const char* screen : {SPLASH_LOADING_SCREEN, DEFAULT_LOADING_SCREEN, PATTERN_LOADING_SCREEN}) {
+        EXPECT_TRUE(navigation->PushScene("Empty", {screen}, nullptr) && arrives()) << screen;
+        EXPECT_TRUE(navigation->PopScene({screen}) && arrives()) << screen;
+        EXPECT_EQ(navigation->CurrentScene(), below);
+    }
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(Startup, AFeatureStaysHiddenUntilItsOwnFlagIsSet) {
+    Play();
+    const auto feature = SceneObject::Create("Feature");
+    feature->AddComponent<TutorialDisabler>("WhiskEnabled");
+    RunFrames();
+    ServiceLocator::Get<DataManager>()->SetPlayerFlag("whiskenabled");
+    EXPECT_FALSE(feature->IsActiveSelf());
+    ServiceLocator::Get<DataManager>()->SetPlayerFlag("WhiskEnabled");
+    EXPECT_TRUE(feature->IsActiveSelf());
+}
+
+TEST_F(Startup, AnEmptyLinkSaysThatThereIsNoPage) {
+    Play();
+    PNUtils::OpenLink(PNConstants::SUPPORT_URL());
+    const auto popups = ServiceLocator::Get<PopupManager>();
+    EXPECT_TRUE(RunUntil([&] { return popups->GetCurrentPopup() && popups->GetCurrentPopup()->PopupID() == "Generic_Popup"; }, 2));
 }
