@@ -90,6 +90,7 @@ Routine PopupManager::CloseOpenPopupInternal(Action popupClosed) {
 
     ++runningCloses;
     hidingToClose = true;
+    RefreshInputBlocker();
     co_await StartRoutine(popup->HidePopup());
     hidingToClose = false;
     FinishClose(popup, popupClosed);
@@ -112,9 +113,9 @@ void PopupManager::RefreshInputBlocker() {
     parts.inputBlocker->SetActive(HasOpenPopup());
     parts.inputBlocker->SetAsLastSibling();
 
-    // A popup that is about to be covered takes no more taps, so that a double tap cannot open two.
+    // A popup that is closing or about to be covered takes no more taps, so that a double tap acts only once.
     const Ref<Popup> top = GetCurrentPopup();
-    if (top && pendingOpens == 0) top->Object().SetAsLastSibling();
+    if (top && pendingOpens == 0 && !hidingToClose) top->Object().SetAsLastSibling();
 }
 
 } // namespace Corvane::inline Popups
