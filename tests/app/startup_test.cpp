@@ -178,5 +178,6 @@ TEST_F(Startup, AnEmptyLinkSaysThatThereIsNoPage) {
     Play();
     PNUtils::OpenLink(PNConstants::SUPPORT_URL());
     const auto popups = ServiceLocator::Get<PopupManager>();
-    EXPECT_TRUE(RunUntil([&] { return popups->GetCurrentPopup() && popups->GetCurrentPopup()->PopupID() == "Generic_Popup"; }, 2));
+    EXPECT_TRUE(RunUntil(
+        [&] { return popups->GetCurrentPopup() && popups->GetCurrentPopup()->PopupID() == "Generic_Popup"; }, 2));
 }
