@@ -1,9 +1,13 @@
 #include "app/popups/default_popups.h"
 
 #include "app/popups/generic_popup.h"
+#include "map/worlds/world_unlocked_popup.h"
+#include "meta/daily_reward/gift_box_popup.h"
 
 std::vector<Template<Corvane::Popup>> DefaultPopups() {
     return {
         GenericPopupTemplate(),
+        GiftBoxPopupTemplate(),
+        WorldUnlockedPopupTemplate(),
     };
 }

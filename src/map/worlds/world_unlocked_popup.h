@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/scene/template.h"
 #include "framework/popups/animated_popup.h"
 
 class WorldData;
@@ -14,3 +15,5 @@ public:
     /// Null shows the coming-soon notice. Sets the player flag that keeps either from being shown again.
     void Initialize(const std::shared_ptr<WorldData>& nextWorld);
 };
+
+Template<WorldUnlockedPopup> WorldUnlockedPopupTemplate();

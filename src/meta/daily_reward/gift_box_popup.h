@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/scene/template.h"
 #include "framework/popups/animated_popup.h"
 
 class ItemReward;
@@ -21,3 +22,5 @@ private:
     bool isDoubled = false;
     Action onClaimed;
 };
+
+Template<GiftBoxPopup> GiftBoxPopupTemplate();
