@@ -38,7 +38,9 @@ TEST_F(GameClock, DatesConvertThroughTheDevicesZoneUnlessMarkedUtc) {
     setup.clock = std::make_shared<SimulatedClock>(START_TIME, 13 * HOUR);
     StartEngine();
 
-    const auto utc = [](int year, int month, int day) { return DateTime::FromCalendar(year, month, day, DateTime::Kind::Utc); };
+    const auto utc = [](int year, int month, int day) {
+        return DateTime::FromCalendar(year, month, day, DateTime::Kind::Utc);
+    };
     EXPECT_EQ(ToUnixTime(utc(1970, 1, 1).AddSeconds(-1.5)), -1);
     EXPECT_LT(ToUnixTime32(utc(2038, 1, 20)), 0);
     EXPECT_EQ(ToUnixTime(ToDateTime(DAY)), DAY - 13 * HOUR);

@@ -13,7 +13,10 @@ namespace {
 using Converters = ProgressionFixture;
 
 int64_t WaitOf(const std::string& converterID) {
-    return ProgressionFixture::Data().GetConverter(converterID)->GetInputConversion<TimeConversion>()->GetRemainingDuration();
+    return ProgressionFixture::Data()
+        .GetConverter(converterID)
+        ->GetInputConversion<TimeConversion>()
+        ->GetRemainingDuration();
 }
 
 TEST_F(Converters, LivesRefillFromTheMomentOneIsUsedAndAcrossRestarts) {
@@ -93,7 +96,9 @@ struct Deliveries : ProgressionFixture {
 
     static const ApplianceData& Pan() { return *Data().GetWorldDataByID("one")->GetApplianceByID("one_pan"); }
     static NotificationManager& Notifications() { return *ServiceLocator::Get<NotificationManager>(); }
-    static bool HasArrived() { return !Data().GetReadyMarketItemConvertersFromWorld(*Data().GetWorldDataByID("one")).empty(); }
+    static bool HasArrived() {
+        return !Data().GetReadyMarketItemConvertersFromWorld(*Data().GetWorldDataByID("one")).empty();
+    }
 
     static void Claim() {
         const auto delivery = Data().GetConverter("one_pan");

@@ -63,7 +63,9 @@ TEST_F(DailyReward, AnIndexOutsideTheWeekStartsTheNextOne) {
 
 TEST_F(DailyReward, TheReminderWaitsForTheTutorialAndThenForConsent) {
     StartServices();
-    const auto hasReminder = [] { return ServiceLocator::Get<NotificationManager>()->HasSetNotification("dailyRewardNotification"); };
+    const auto hasReminder = [] {
+        return ServiceLocator::Get<NotificationManager>()->HasSetNotification("dailyRewardNotification");
+    };
     Collect();
     EXPECT_FALSE(SettledPopup());
 

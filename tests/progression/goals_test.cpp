@@ -109,7 +109,8 @@ TEST_F(DailyTasks, AnOffsetMovesTheTurnOverWithoutRepeatingIt) {
     StartServices();
     EXPECT_EQ(ServiceLocator::Get<TimeManager>()->TimeTillNextDay(), 11 * HOUR);
     // At 22:50, 23:10, 23:30 and 00:10 UTC.
-    for (const auto& [minutesAway, days] : {std::pair(650, 0u), std::pair(20, 1u), std::pair(20, 1u), std::pair(40, 1u)}) {
+    for (const auto& [minutesAway, days] :
+         {std::pair(650, 0u), std::pair(20, 1u), std::pair(20, 1u), std::pair(40, 1u)}) {
         Restart(minutesAway * 60);
         EXPECT_EQ(Data().GetMetric("DaysPlayed"), days);
     }

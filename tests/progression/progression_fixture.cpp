@@ -94,7 +94,8 @@ constexpr auto PRODUCTS = R"({"productData": [
      "featureProductData": {"type": "Availability", "order": 1, "time": 86400}}
 ]})";
 
-constexpr auto SHOPS = R"({"shopData": [{"id": "shop", "productIDs": ["crate", "starter"], "enableFeaturedItem": true}]})";
+constexpr auto SHOPS =
+    R"({"shopData": [{"id": "shop", "productIDs": ["crate", "starter"], "enableFeaturedItem": true}]})";
 
 constexpr auto OFFERS = R"({"offerData": [
     {"id": "few_gems", "type": "desiresItem", "desiredItems": ["hard_currency"], "popupID": "Generic_Popup", "priority": 5},
@@ -112,7 +113,8 @@ std::string WorldFile(const char* id, const KeyedRecord& place) {
 JsonList RewardWeek(const char* currencyID, int first) {
     JsonList week;
     for (int day = 0; day < DataManager::DAILY_REWARD_WEEK_LENGTH; ++day) {
-        week.emplace_back(KeyedRecord{{"rewardType", "currency"}, {"rewardID", currencyID}, {"rewardAmount", first + day}});
+        week.emplace_back(
+            KeyedRecord{{"rewardType", "currency"}, {"rewardID", currencyID}, {"rewardAmount", first + day}});
     }
     return week;
 }
@@ -121,7 +123,8 @@ JsonList RewardWeek(const char* currencyID, int first) {
 
 ProgressionFixture::ProgressionFixture() {
     ChangeContent("static_data.json", Json::ParseRecord(STATIC_DATA));
-    ChangeContent("static_data.json", {{"initialDailyRewardWeek", RewardWeek(HARD, 1)}, {"dailyRewardListing", RewardWeek(SOFT, 101)}});
+    ChangeContent("static_data.json",
+                  {{"initialDailyRewardWeek", RewardWeek(HARD, 1)}, {"dailyRewardListing", RewardWeek(SOFT, 101)}});
     // Out of order on purpose: the worlds' indices decide.
     ChangeContent("resources.json", {{"defaultWorlds", JsonList{"worlds/two.json", "worlds/one.json"}}});
     ReplaceContent("worlds/one.json", WorldFile("one", {{"worldIndex", 0}}));

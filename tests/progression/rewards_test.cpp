@@ -12,7 +12,9 @@ struct Rewards : ProgressionFixture {
         LoadWorld("one");
     }
 
-    static std::shared_ptr<ItemReward> Read(std::string_view json) { return ItemReward::DeserializeReward(Json::ParseRecord(json)); }
+    static std::shared_ptr<ItemReward> Read(std::string_view json) {
+        return ItemReward::DeserializeReward(Json::ParseRecord(json));
+    }
 
     static std::shared_ptr<ItemReward> Make(const char* type, const char* id, int amount) {
         return ItemReward::DeserializeReward({{"rewardType", type}, {"rewardID", id}, {"rewardAmount", amount}});
@@ -40,14 +42,16 @@ TEST_F(Rewards, OnlyCurrenciesAndPowerUpsDoubleAndEveryRewardCallsBack) {
 }
 
 TEST_F(Rewards, OldAndShortFormsAreWrittenBackInFull) {
-    for (const auto& [read, written] : {
-             std::pair(R"({"type": "currency", "weight": 5, "reward": {"currency": "c", "amount": 100}})",
-                       R"({"rewardType":"currency","weight":1,"rewardID":"c","rewardAmount":100})"),
-             std::pair(R"({"type": "powerup", "weight": 5, "powerupID": "p", "amount": 2})",
-                       R"({"rewardType":"powerup","weight":5,"rewardID":"p","rewardAmount":2})"),
-             std::pair(R"({"rewardType": "multiReward", "rewards": [{"rewardType": "hat"}, {"rewardType": "appliance", "rewardID": "a"}]})",
-                       R"({"rewardType":"multiReward","weight":1,"rewards":[{"rewardType":"appliance","weight":1,"rewardID":"a","rewardAmount":1}]})"),
-         }) {
+    for (
+        const auto& [read, written] : {
+            std::pair(R"({"type": "currency", "weight": 5, "reward": {"currency": "c", "amount": 100}})",
+                      R"({"rewardType":"currency","weight":1,"rewardID":"c","rewardAmount":100})"),
+            std::pair(R"({"type": "powerup", "weight": 5, "powerupID": "p", "amount": 2})",
+                      R"({"rewardType":"powerup","weight":5,"rewardID":"p","rewardAmount":2})"),
+            std::pair(
+                R"({"rewardType": "multiReward", "rewards": [{"rewardType": "hat"}, {"rewardType": "appliance", "rewardID": "a"}]})",
+                R"({"rewardType":"multiReward","weight":1,"rewards":[{"rewardType":"appliance","weight":1,"rewardID":"a","rewardAmount":1}]})"),
+        }) {
         EXPECT_EQ(Json::Write(Read(read)->Serialize()), written);
     }
     EXPECT_THAT(log.errors, ElementsAre("Unknown reward type: hat"));
@@ -65,7 +69,8 @@ TEST_F(Rewards, TheyDescribeThemselves) {
     EXPECT_EQ(Make("currency", SOFT, 1500)->GetRewardGainString(), R"(+<sprite name="Icon_Soft">1,500)");
     EXPECT_NE(Make("currency", SOFT, 1)->GetBonusTitle(), Make("currency", SOFT, 2)->GetBonusTitle());
     EXPECT_EQ(Make("appliance", "one_pan", 1)->GetDisplaySprite().FileAddress(), "Pan_2");
-    EXPECT_THAT(Make("worldToken", "Key", 1)->GetRewardTooltip()->Body(), HasSubstr(Data().GetTranslation("World_Diner_Name")));
+    EXPECT_THAT(Make("worldToken", "Key", 1)->GetRewardTooltip()->Body(),
+                HasSubstr(Data().GetTranslation("World_Diner_Name")));
 }
 
 TEST_F(Rewards, AMysteryRewardPaysOneByOneAndCallsBackOnce) {

@@ -21,7 +21,7 @@ namespace {
 struct Saving : ProgressionFixture {
     std::vector<std::string> DamagedFiles() const {
         std::vector<std::string> contents;
-        for (const std::filesystem::path file : std::filesystem::directory_iterator(dataFolder.Path())) {
+        for (const std::filesystem::path& file : std::filesystem::directory_iterator(dataFolder.Path())) {
             if (file.string().find(".damaged-") != std::string::npos) contents.push_back(Files::Read(file).value());
         }
         return contents;
@@ -117,7 +117,9 @@ TEST_F(Saving, ScrambledAndPlainFilesLoadInEitherModeWithTheirNonAsciiText) {
 }
 
 TEST_F(Saving, ChangesAreWrittenAtTheEndOfTheFrameOrAtAPause) {
-    const auto savedCoins = [&] { return ReadSave().RecordAt("playerData").RecordAt("currencyInventory").Get<int>(SOFT); };
+    const auto savedCoins = [&] {
+        return ReadSave().RecordAt("playerData").RecordAt("currencyInventory").Get<int>(SOFT);
+    };
     StartServices();
     Data().AddCurrency(SOFT, 1);
     EXPECT_EQ(savedCoins(), 300);
@@ -224,7 +226,7 @@ TEST_F(Saving, WhatIsNoLongerPartOfTheGameIsDroppedOrDrawnAnew) {
     ChangeSavedPlayer(Json::ParseRecord(R"({
         "dailyTasks": [{"taskDataID": "gone"}, {"taskDataID": "streak", "initialTrackedValue": 3}],
         "dailyTaskReward": {"rewardType": "powerup", "rewardID": "gone", "rewardAmount": 1},
-        "achievements": [{"achievementID": "gone"}],
+        "achievements": [{"achievementID": "gone"}], "currentHead": "gone",
         "dailyRewardIndex": 1,
         "dailyRewardWeek": [{"rewardType": "gone"}, {"rewardType": "currency", "rewardID": "hard_currency", "rewardAmount": 42}]})"));
     StartServices();
@@ -234,14 +236,18 @@ TEST_F(Saving, WhatIsNoLongerPartOfTheGameIsDroppedOrDrawnAnew) {
     EXPECT_EQ(Data().GetDailyTasks()[1]->GoalData()->Type(), AbstractGoalData::GoalType::ServeCustomers);
     EXPECT_THAT(Data().GetPowerupIDs(), Contains(Data().GetCurrentDailyPrize()->GetRewardID()));
     EXPECT_THAT(Data().GetAchievements(), SizeIs(4));
+    EXPECT_EQ(Data().CurrentChefHead(), Data().DefaultHeadID());
     EXPECT_EQ(Data().GetCurrentDailyRewardWeek().at(Data().GetCurrentDailyRewardIndex())->GetRewardCountValue(), 42);
     EXPECT_THAT(DamagedFiles(), IsEmpty());
 }
 
 TEST_F(Saving, TheOldestFormOfTheFileLoads) {
-    WriteSave(Format("{0}{1}{2}", R"({"metrics": {"CustomerServed": 9}, "dailyTasks": [{"taskDataID": "serve", "initialTrackedValue": 4}],
+    WriteSave(
+        Format("{0}{1}{2}",
+               R"({"metrics": {"CustomerServed": 9}, "dailyTasks": [{"taskDataID": "serve", "initialTrackedValue": 4}],
         "playerData": {"playerFlags": ["Tutorial6Complete"], "itemInventory": {"lives": 5, "candy\n": 2},
-                       "liveUsageTimeStamp": 3600, "timeStamps": {"lives": 5, "day": 1, "dailyTasks": )", START_TIME, "}}}"));
+                       "liveUsageTimeStamp": 3600, "timeStamps": {"lives": 5, "day": 1, "dailyTasks": )",
+               START_TIME, "}}}"));
     StartServices();
     EXPECT_EQ(Data().GetDailyTasks().at(0)->PercentCompleted(), 0.5f);
     EXPECT_TRUE(Data().GetCurrentDailyPrize());
@@ -302,15 +308,17 @@ TEST(SaveMigration, IdsThatMergeKeepTheLargerCount) {
 
 TEST(SaveMigration, TheNumberedTutorialFlagsGetTheirNames) {
     PlayerData player;
-    player.playerFlags = {"ColdOpenComplete", "Tutorial1Complete", "Tutorial4Complete", "Tutorial5Complete",
-                          "Tutorial6Complete", "Tutorial7Complete", "Tutorial8Complete", "Tutorial12Complete",
-                          "TasksAndReplayLevelsComplete", "HoldingTrayTutorialComplete"};
+    player.playerFlags = {"ColdOpenComplete",           "Tutorial1Complete",  "Tutorial4Complete",
+                          "Tutorial5Complete",          "Tutorial6Complete",  "Tutorial7Complete",
+                          "Tutorial8Complete",          "Tutorial12Complete", "TasksAndReplayLevelsComplete",
+                          "HoldingTrayTutorialComplete"};
     SaveMigrations::DoDataUpdate({1, 4}, player);
     EXPECT_THAT(player.playerFlags,
-                UnorderedElementsAre("BasicCookingComplete", "RecipeBarTutorialComplete", "TrashEnabled", "MarketTutorialComplete",
-                                     "MultiStepTutorialComplete", "DailyRewardTutorial", "Key&LockTutorialComplete",
-                                     "TasksAndReplayLevelsComplete", "EnableTasks", "MarketEnabled", "FeverModeEnabled",
-                                     "HoldingTrayTutorialComplete", "HoldingTrayEnabled", "BurnEnabled", "hasClaimedStartingCurrency"));
+                UnorderedElementsAre("BasicCookingComplete", "RecipeBarTutorialComplete", "TrashEnabled",
+                                     "MarketTutorialComplete", "MultiStepTutorialComplete", "DailyRewardTutorial",
+                                     "Key&LockTutorialComplete", "TasksAndReplayLevelsComplete", "EnableTasks",
+                                     "MarketEnabled", "FeverModeEnabled", "HoldingTrayTutorialComplete",
+                                     "HoldingTrayEnabled", "BurnEnabled", "hasClaimedStartingCurrency"));
 }
 
 } // namespace

@@ -14,7 +14,8 @@ struct Wallet : ProgressionFixture {
 
 TEST_F(Wallet, EveryChangeReachesItsListenersAndItsMetric) {
     std::vector<std::pair<int64_t, int64_t>> heard;
-    const DataManager::CountListener listener(this, [&](int64_t now, int64_t before) { heard.emplace_back(now, before); });
+    const DataManager::CountListener listener(this,
+                                              [&](int64_t now, int64_t before) { heard.emplace_back(now, before); });
     Data().AddInventoryUpdateListener("candy", listener);
     EXPECT_FALSE(Data().TryUseItem("candy"));
     Data().RemoveInventoryItem("candy", 3);
@@ -35,15 +36,18 @@ TEST_F(Wallet, AnIncreaseStopsAtItsLimit) {
     struct Case {
         int64_t held, amount, limit, possible, after;
     };
-    for (const Case c : {Case{4, 2, 5, 1, 5}, Case{0, 2, 5, 3, 2}, Case{7, 2, 5, -1, 5}, Case{0, 1, INT64_MAX, INT32_MAX, 1}}) {
+    for (const Case c :
+         {Case{4, 2, 5, 1, 5}, Case{0, 2, 5, 3, 2}, Case{7, 2, 5, -1, 5}, Case{0, 1, INT64_MAX, INT32_MAX, 1}}) {
         SCOPED_TRACE(c.held);
         Inventory inventory;
         inventory.SetInventory("x", c.held);
-        EXPECT_EQ(inventory.GetPossibleInventoryIncreasesCount({{"x", c.amount}, {"free", 1}}, {{"x", c.limit}}), c.possible);
+        EXPECT_EQ(inventory.GetPossibleInventoryIncreasesCount({{"x", c.amount}, {"free", 1}}, {{"x", c.limit}}),
+                  c.possible);
         inventory.IncreaseInventoryToLimits({{"x", c.amount}}, {{"x", c.limit}});
         EXPECT_EQ(inventory.GetItemCount("x"), c.after);
     }
-    EXPECT_EQ(Inventory::MergeInventories(ItemCounts{{"a", -5}, {"b", -5}}, ItemCounts{{"a", 3}}), (ItemCounts{{"a", 0}, {"b", -5}}));
+    EXPECT_EQ(Inventory::MergeInventories(ItemCounts{{"a", -5}, {"b", -5}}, ItemCounts{{"a", 3}}),
+              (ItemCounts{{"a", 0}, {"b", -5}}));
 }
 
 TEST_F(Wallet, AnItemIsNewUntilSeenAndThenNeverAgain) {
@@ -62,16 +66,18 @@ TEST_F(Wallet, GemsStandInForMissingCoins) {
         int64_t balance, soft, hard, softPaid, hardPaid;
         DataManager::Purchasability purchasability;
     };
-    for (const Case c : {Case{"100", 300, 1000, 0, 300, 7, MixedCurrency}, Case{"250", 300, 1000, 0, 250, 3, MixedCurrency},
-                         Case{"100", 1000, 1000, 0, 1000, 0, OnlySoft}, Case{"100", 50, 100, 0, 0, 1, OnlyHard},
-                         Case{"100", 0, 0, 50, 0, 50, OnlyHard}, Case{"100", 0, 0, 0, 0, 0, None},
-                         Case{"0", 300, 1000, 0, 1000, 0, OnlySoft}, Case{"lots", 300, 1000, 0, 300, 7, MixedCurrency}}) {
+    for (const Case c :
+         {Case{"100", 300, 1000, 0, 300, 7, MixedCurrency}, Case{"250", 300, 1000, 0, 250, 3, MixedCurrency},
+          Case{"100", 1000, 1000, 0, 1000, 0, OnlySoft}, Case{"100", 50, 100, 0, 0, 1, OnlyHard},
+          Case{"100", 0, 0, 50, 0, 50, OnlyHard}, Case{"100", 0, 0, 0, 0, 0, None},
+          Case{"0", 300, 1000, 0, 1000, 0, OnlySoft}, Case{"lots", 300, 1000, 0, 300, 7, MixedCurrency}}) {
         SCOPED_TRACE(Format("{0} of {1} at {2}", c.balance, c.soft, c.conversion));
         SetRemoteValue("hardToSoftConversion", c.conversion);
         PassTime(2 * HOUR);
         Data().SetCurrency(SOFT, c.balance);
         const DataManager::Cost price{{SOFT, c.soft}, {HARD, c.hard}};
-        EXPECT_THAT(Data().GetSplitCost(price), ElementsAre(CurrencyAmount(SOFT, c.softPaid), CurrencyAmount(HARD, c.hardPaid)));
+        EXPECT_THAT(Data().GetSplitCost(price),
+                    ElementsAre(CurrencyAmount(SOFT, c.softPaid), CurrencyAmount(HARD, c.hardPaid)));
         EXPECT_EQ(Data().GetPurchasability(price), c.purchasability);
     }
 }
@@ -102,7 +108,8 @@ TEST_F(Wallet, InfiniteLivesAddUpAreSavedAndAreAnnounced) {
     PassTime(100);
     Data().AddInfiniteLiveTime(600);
     RunFrames();
-    EXPECT_EQ(ReadSave().RecordAt("playerData").RecordAt("timeStamps").Get<int64_t>("infiniteLives"), START_TIME + 1200);
+    EXPECT_EQ(ReadSave().RecordAt("playerData").RecordAt("timeStamps").Get<int64_t>("infiniteLives"),
+              START_TIME + 1200);
 
     Data().SetInventoryItemCount("lives", 0);
     PassTime(1099);
@@ -136,7 +143,7 @@ TEST_F(Store, AShopLeadsWithTheFeaturedProductWhileItsTimeRuns) {
 
 TEST_F(Store, ALevelsOfferIsServedOnce) {
     StartServices();
-    Ref<Popup> popup;
+    ::Ref<Popup> popup;
     EXPECT_FALSE(Data().TryServingNeededOffer(popup));
     CompleteLevels({"one_1"});
     EXPECT_TRUE(Data().TryServingNeededOffer(popup));
@@ -161,8 +168,9 @@ TEST_F(Store, ARemoteCatalogueReplacesTheOldOneUnlessItIsMalformed) {
 
 TEST_F(Store, TheStartingCurrencyIsGrantedOnceAndWholeOrNotAtAll) {
     StartServices();
-    for (const auto& [value, gain] : {std::pair(R"({"soft_currency": 1000, "hard_currency": 20})", 1000),
-                                      std::pair(R"({"soft_currency": 1000, "hard_currency": "many"})", 0), std::pair("[1, 2]", 0)}) {
+    for (const auto& [value, gain] :
+         {std::pair(R"({"soft_currency": 1000, "hard_currency": 20})", 1000),
+          std::pair(R"({"soft_currency": 1000, "hard_currency": "many"})", 0), std::pair("[1, 2]", 0)}) {
         SCOPED_TRACE(value);
         Data().RemovePlayerFlag("hasClaimedStartingCurrency");
         Data().SetCurrency(SOFT, 0);

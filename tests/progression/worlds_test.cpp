@@ -83,15 +83,17 @@ TEST_F(Worlds, TheMarketBadgeSpeaksForRecommendedItemsThatTheMapHasShown) {
 }
 
 TEST_F(Worlds, RecipesChainFromTheRawIngredientsUp) {
-    EXPECT_EQ(DataManager::RecipeInstructionsToString(Data().GetRecipeInstructionByFinalIngredientID("one_toast").value()),
-              "[one_egg] > (pan)\n[one_fried] + [one_bread] > (board) = [one_toast]");
+    EXPECT_EQ(
+        DataManager::RecipeInstructionsToString(Data().GetRecipeInstructionByFinalIngredientID("one_toast").value()),
+        "[one_egg] > (pan)\n[one_fried] + [one_bread] > (board) = [one_toast]");
     EXPECT_FALSE(Data().GetRecipeInstructionByFinalIngredientID("one_egg"));
 
     const auto recipes = Data().CurrentWorld()->GetRecipes();
     const auto item = [](const char* id) { return std::make_shared<IngredientInstance>(id, false); };
     const IngredientList eggAndBread{item("one_egg"), item("one_bread"), item("one_egg")};
     EXPECT_THAT(IDsOf(DataManager::GetValidsRecipeDataFromIngredients(recipes, eggAndBread)), ElementsAre("fry"));
-    EXPECT_THAT(IDsOf(DataManager::GetPossibleRecipeDataFromIngredients(recipes, eggAndBread)), ElementsAre("fry", "stack"));
+    EXPECT_THAT(IDsOf(DataManager::GetPossibleRecipeDataFromIngredients(recipes, eggAndBread)),
+                ElementsAre("fry", "stack"));
 }
 
 /// A level in which 100 coins and 20 of tips were earned, and something burnt.
@@ -116,7 +118,8 @@ TEST_F(Levels, AWinPaysItsRewardsItsEarningsAndTheBonusThatWasShown) {
         bool watchedVideo;
         int64_t cash;
     };
-    for (const Case c : {Case{"one_1", false, 170}, Case{"one_1", true, 340}, Case{"one_2", true, 255}, Case{"one_3", true, 145}}) {
+    for (const Case c :
+         {Case{"one_1", false, 170}, Case{"one_1", true, 340}, Case{"one_2", true, 255}, Case{"one_3", true, 145}}) {
         SCOPED_TRACE(c.cash);
         Data().SetCurrency(SOFT, 0);
         Data().ReportLevelCompletion(PlayedLevel(c.level, LevelCompleteState::Won, c.watchedVideo));
@@ -126,10 +129,11 @@ TEST_F(Levels, AWinPaysItsRewardsItsEarningsAndTheBonusThatWasShown) {
     }
     EXPECT_EQ(Balance(HARD), 20);
     EXPECT_EQ(Data().GetCurrentWorldKeyCount(), 2);
-    EXPECT_THAT(Data().GetTrackedMetrics(),
-                IsSupersetOf({Pair("LevelsCompleted", 4u), Pair("CurrencyEarnedIn_one", 910u), Pair("CollectedKeys", 2u),
-                              Pair("TipsEarned", 80u), Pair("CustomerServed", 24u), Pair("one_toast_IngredientServed", 16u),
-                              Pair("LevelsCompletedWithBurning", 4u), Pair("LevelsCompletedWithoutWalkout", 4u)}));
+    EXPECT_THAT(
+        Data().GetTrackedMetrics(),
+        IsSupersetOf({Pair("LevelsCompleted", 4u), Pair("CurrencyEarnedIn_one", 910u), Pair("CollectedKeys", 2u),
+                      Pair("TipsEarned", 80u), Pair("CustomerServed", 24u), Pair("one_toast_IngredientServed", 16u),
+                      Pair("LevelsCompletedWithBurning", 4u), Pair("LevelsCompletedWithoutWalkout", 4u)}));
 }
 
 TEST_F(Levels, ALossOrAQuitPaysNothingAndBreaksTheCleanStreaks) {
@@ -138,17 +142,22 @@ TEST_F(Levels, ALossOrAQuitPaysNothingAndBreaksTheCleanStreaks) {
     }
     EXPECT_FALSE(Data().IsLevelComplete("one_1"));
     EXPECT_EQ(Balance(SOFT), 300);
-    EXPECT_THAT(Data().GetTrackedMetrics(), IsSupersetOf({Pair("LevelsLost", 1u), Pair("LevelsQuit", 1u), Pair("LevelsCompletedWithWalkout", 2u)}));
+    EXPECT_THAT(Data().GetTrackedMetrics(),
+                IsSupersetOf({Pair("LevelsLost", 1u), Pair("LevelsQuit", 1u), Pair("LevelsCompletedWithWalkout", 2u)}));
     EXPECT_THAT(AnalyticsEvents("level_end"), SizeIs(3));
 }
 
 struct LiveEvents : ProgressionFixture {
     /// The times are hours from the start of the test.
     static KeyedRecord Fair(const char* id, int64_t start, int64_t end, int priority) {
-        KeyedRecord event = Json::ParseRecord(R"({"eventType": "standaloneWorld", "eventWorld": "fair", "requiredPlayerFlags": [],
+        KeyedRecord event =
+            Json::ParseRecord(R"({"eventType": "standaloneWorld", "eventWorld": "fair", "requiredPlayerFlags": [],
             "worldIntroPopup": {}, "navigationPopup": {}, "sagaMapButton": {}, "worldCompletePopup": {}, "bannerArt": {},
             "halfDoneNotification": {"id": "half"}, "ninetyPercentNotification": {"id": "late"}})");
-        event.SetAll({{"id", id}, {"startTime", START_TIME + start * HOUR}, {"endTime", START_TIME + end * HOUR}, {"priority", priority}});
+        event.SetAll({{"id", id},
+                      {"startTime", START_TIME + start * HOUR},
+                      {"endTime", START_TIME + end * HOUR},
+                      {"priority", priority}});
         return event;
     }
 
@@ -174,8 +183,9 @@ TEST_F(LiveEvents, AnEventStartsOutlastsARestartAndEnds) {
     Restart(6 * HOUR);
     Listen();
     EXPECT_EQ(Data().GetLastLoadedWorld(), "fair");
-    Data().RegisterNotificationEvents(*Data().ActiveWorldEvent());
     const auto notifications = ServiceLocator::Get<NotificationManager>();
+    notifications->EnableNotifications();
+    Data().RegisterNotificationEvents(*Data().ActiveWorldEvent());
     EXPECT_FALSE(notifications->HasSetNotification("half")) << "Its moment has passed.";
     EXPECT_TRUE(notifications->HasSetNotification("late"));
 
@@ -205,7 +215,8 @@ TEST_F(ContentQueries, CustomersWalkTheirStatesInExecutionOrder) {
         "patienceStates": [{"id": "low", "patience": {"min": 0, "max": 0.5}}, {"id": "high", "patience": {"min": 0.5, "max": 1}}]})");
     StartServices();
     std::string walk;
-    for (auto state = Data().GetNextStateFromGameplayState(nullptr); state; state = Data().GetNextStateFromGameplayState(state)) {
+    for (auto state = Data().GetNextStateFromGameplayState(nullptr); state;
+         state = Data().GetNextStateFromGameplayState(state)) {
         walk += state->ID();
     }
     EXPECT_EQ(walk, "abc");

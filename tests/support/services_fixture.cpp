@@ -96,7 +96,7 @@ std::string ServicesFixture::OwnContentPath(const std::string& file) {
     namespace fs = std::filesystem;
     if (!ownAssets) {
         const fs::path copy = ownAssets.emplace().Path();
-        for (const fs::path entry : fs::directory_iterator(fs::absolute(setup.assetsFolder))) {
+        for (const fs::path& entry : fs::directory_iterator(fs::absolute(setup.assetsFolder))) {
             if (entry.filename() == "data") {
                 fs::copy(entry, copy / "data", fs::copy_options::recursive);
             } else {

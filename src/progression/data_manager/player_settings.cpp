@@ -1,17 +1,18 @@
 #include "progression/data_manager.h"
 
 #include "app/language/language_manager.h"
+#include "progression/loading/game_content.h"
 #include "progression/player/player_data.h"
 
 using namespace Corvane;
 
 const std::string& DataManager::CurrentChefHead() {
-    if (playerData->currentChefHead.empty()) SetCurrentChefHead(DefaultHeadID());
+    if (!content->heads.contains(playerData->currentChefHead)) SetCurrentChefHead(DefaultHeadID());
     return playerData->currentChefHead;
 }
 
 const std::string& DataManager::CurrentChefBody() {
-    if (playerData->currentChefBody.empty()) SetCurrentChefBody(DefaultBodyID());
+    if (!content->bodies.contains(playerData->currentChefBody)) SetCurrentChefBody(DefaultBodyID());
     return playerData->currentChefBody;
 }
 
