@@ -5,6 +5,7 @@
 #include "app/pn_constants.h"
 #include "app/pn_utils.h"
 #include "content/world/level_data.h"
+#include "content/world/world_data.h"
 #include "drive/driver.h"
 #include "drive/kitchen_planner.h"
 #include "engine/core/format.h"
@@ -39,6 +40,14 @@ void WaitForSettledScene(Driver& driver) {
         return !driver.SceneName().empty() && !ServiceLocator::Get<NavigationSceneManager>()->IsLoadingScene();
     };
     if (!driver.WaitUntil(settled)) throw CommandError("No scene has been entered.");
+}
+
+/// Unlike the data manager's own query, this also knows the event worlds.
+std::string WorldOf(const std::string& levelID) {
+    for (const auto& world : KitchenServices::Data().GetLoadedWorldData(true)) {
+        if (world->HasLevel(levelID)) return world->ID();
+    }
+    throw CommandError(Format("There is no level {0}.", levelID));
 }
 
 } // namespace
@@ -113,8 +122,7 @@ std::vector<Ref<CustomerSlot>> LevelPlayer::WaitingSeats() {
 
 void EnterLevel(Driver& driver, const std::string& levelID, std::vector<std::string> powerUps) {
     WaitForSettledScene(driver);
-    const std::string worldID = KitchenServices::Data().GetWorldIDForLevel(levelID);
-    if (worldID.empty()) throw CommandError(Format("There is no level {0}.", levelID));
+    const std::string worldID = WorldOf(levelID);
 
     const auto popups = ServiceLocator::Get<PopupManager>();
     const auto closed = [&] {

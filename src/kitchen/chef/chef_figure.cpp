@@ -25,6 +25,7 @@ Ref<IngredientDisplay> AddCarriedItem(Ref<SceneObject> body, std::string_view ha
     const auto item = body->Find(hand)->AddChild("Item");
     item->SetLocalPosition({0, 0.42f});
     item->SetLocalScale(Vec2(0.9f));
+    AddAnimator(item, "kitchen_pop");
     return item->AddComponent<IngredientDisplay>(item->AddComponent<SpriteRenderer>(nullptr, inFrontOfHead));
 }
 
