@@ -157,6 +157,9 @@ void ChefController::PlayIntroAnimation() {
 }
 
 void ChefController::PlayOutroAnimation(bool didWin) {
+    // The outro turns her to the player; a turn that is still due would cut it short.
+    currentFacingDirection = ChefDirection::Down;
+    facingDirty = false;
     Trigger(didWin ? LEVEL_OUTRO_WIN_ANIMATION_TRIGGER : LEVEL_OUTRO_LOSE_ANIMATION_TRIGGER);
 }
 
