@@ -12,7 +12,8 @@ TEST(Spawning, FollowsTheLevelsQueue) {
         {{.orders = {"ab", "ac", "tea"}}, {"ab", "ac", "tea", "ab"}},
         {{.orders = {"ab", "ac"}, .more = {{"randomStart", true}}}, {"ab", "ac", "ab", "ac"}},
         {{.orders = {"ab", "ac", "+", "tea"}, .oldWorld = true}, {"ab", "ac", "ac", "ac"}},
-        {{.orders = {"*", "ab"}, .oldWorld = true, .more = {{"wildcardOrders", Names{"tea"}}}}, {"tea", "ab", "tea", "ab"}},
+        {{.orders = {"*", "ab"}, .oldWorld = true, .more = {{"wildcardOrders", Names{"tea"}}}},
+         {"tea", "ab", "tea", "ab"}},
     };
     for (Case c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.level.orders));
@@ -20,7 +21,8 @@ TEST(Spawning, FollowsTheLevelsQueue) {
         KitchenFixture kitchen(c.level);
         kitchen.RunSeconds(6);
         Names seated;
-        for (const CustomerPtr& customer : kitchen->GetSeatedCustomers()) seated.push_back(customer->CustomerOrder()->ID());
+        for (const CustomerPtr& customer : kitchen->GetSeatedCustomers())
+            seated.push_back(customer->CustomerOrder()->ID());
         EXPECT_EQ(seated, c.expected);
     }
 }
@@ -82,8 +84,8 @@ TEST(Earnings, FollowTheWorldThePatienceAndDoubleCoins) {
         float patience;
         int64_t base, tip;
     };
-    for (const Case c : {Case{false, false, 20, 7, 4}, {false, false, 10, 7, 2}, {false, true, 10, 14, 4},
-                         {true, false, 10, 12, 8}}) {
+    for (const Case c :
+         {Case{false, false, 20, 7, 4}, {false, false, 10, 7, 2}, {false, true, 10, 14, 4}, {true, false, 10, 12, 8}}) {
         SCOPED_TRACE(fmt::format("old {} doubled {} patience {}", c.oldWorld, c.doubled, c.patience));
         KitchenFixture kitchen({.oldWorld = c.oldWorld});
         kitchen.RunFrames();
@@ -116,9 +118,8 @@ TEST(Earnings, TrashIsPaidFromBaseThenTips) {
 TEST(Service, CountsEverythingThatWentIntoADish) {
     KitchenFixture kitchen({.orders = {"deluxe"}});
     kitchen.Serve();
-    EXPECT_THAT(kitchen->IngredientServed(),
-                testing::UnorderedElementsAre(std::pair("a", 1), std::pair("fried", 1), std::pair("e", 1),
-                                              std::pair("deluxe", 1)));
+    EXPECT_THAT(kitchen->IngredientServed(), testing::UnorderedElementsAre(std::pair("a", 1), std::pair("fried", 1),
+                                                                           std::pair("e", 1), std::pair("deluxe", 1)));
 }
 
 TEST(Fever, FillsWithServiceFreezesEveryoneAndDrainsOutsideTutorials) {

@@ -21,12 +21,17 @@ JsonList FreeUpgradeLevel(KeyedRecord level) {
 }
 
 KeyedRecord Ingredient(const std::string& id, int value = 0, const char* place = "Fridge", int slot = 0) {
-    return {{"id", id}, {"levelSlotType", place}, {"levelSlot", slot},
+    return {{"id", id},
+            {"levelSlotType", place},
+            {"levelSlot", slot},
             {"upgradeLevels", FreeUpgradeLevel({{"levelValue", value}})}};
 }
 
 KeyedRecord Appliance(const char* id, int slot, int value, float levelTime, const KeyedRecord& more = {}) {
-    KeyedRecord appliance{{"id", id}, {"applianceBase", id}, {"levelSlot", slot}, {"applianceValue", value},
+    KeyedRecord appliance{{"id", id},
+                          {"applianceBase", id},
+                          {"levelSlot", slot},
+                          {"applianceValue", value},
                           {"applianceView", Address("diner_kitchen", "diner_griddle")},
                           {"upgradeLevels", FreeUpgradeLevel({{"skin", "level1"}, {"levelTime", levelTime}})}};
     appliance.SetAll(more);
@@ -34,18 +39,22 @@ KeyedRecord Appliance(const char* id, int slot, int value, float levelTime, cons
 }
 
 KeyedRecord Recipe(const Names& inputs, const char* appliance, const char* output, float cookTime, float burnTime = 0) {
-    return {{"id", output}, {"inputs", inputs}, {"appliance", appliance}, {"outputIngredient", output},
+    return {{"id", output},         {"inputs", inputs},     {"appliance", appliance}, {"outputIngredient", output},
             {"cookTime", cookTime}, {"burnTime", burnTime}, {"burnOutput", "ash"}};
 }
 
 KeyedRecord Order(const std::string& id, const Names& dishes) {
-    return {{"id", id}, {"orderComponents", dishes}, {"patience", KeyedRecord{{"min", 20}, {"max", 20}}},
-            {"baseReward", 12}, {"tipReward", 15}, {"defaultCustomer", "customer_diner_1"}};
+    return {{"id", id},         {"orderComponents", dishes}, {"patience", KeyedRecord{{"min", 20}, {"max", 20}}},
+            {"baseReward", 12}, {"tipReward", 15},           {"defaultCustomer", "customer_diner_1"}};
 }
 
 KeyedRecord LevelRecord(const KitchenFixture::Level& level) {
-    KeyedRecord record{{"id", LEVEL_ID}, {"openSeats", level.seats}, {"spawnTime", level.spawnTime},
-                       {"orderQueue", level.orders}, {"wildcardOrders", DISHES}, {"rules", level.rules},
+    KeyedRecord record{{"id", LEVEL_ID},
+                       {"openSeats", level.seats},
+                       {"spawnTime", level.spawnTime},
+                       {"orderQueue", level.orders},
+                       {"wildcardOrders", DISHES},
+                       {"rules", level.rules},
                        {"validBoosters", JsonList()}};
     record.SetAll(level.more);
     return record;
@@ -63,18 +72,17 @@ KeyedRecord World(const KitchenFixture::Level& level) {
     const KeyedRecord readyMade{{"applianceType", "ReadyMadeAppliance"}, {"outputIngredient", "tea"}, {"cookTime", 3}};
 
     KeyedRecord world = Json::ParseRecord(Assets::ReadData("worlds/diner.json").value());
-    world.SetAll(
-        {{"oldWorld", level.oldWorld},
-         {"ingredients", ingredients},
-         {"orders", orders},
-         {"appliances",
-          JsonList{Appliance("pan", 1, 0, 1), Appliance("mixer", 2, 5, 1), Appliance("urn", 3, 0, 3, readyMade)}},
-         {"recipes", JsonList{Recipe({"a"}, "pan", "fried", 2, 4), Recipe({"a", "b"}, "mixer", "ab", 1),
-                              Recipe({"a", "c"}, "mixer", "ac", 1), Recipe({"b", "d", "e"}, "mixer", "bde", 1),
-                              Recipe({"fried", "e"}, "mixer", "deluxe", 1)}},
-         {"levelData", JsonList{LevelRecord(level)}},
-         {"nodes", JsonList{KeyedRecord{{"id", "node"}, {"levels", Names{LEVEL_ID}}}}},
-         {"locks", JsonList()}});
+    world.SetAll({{"oldWorld", level.oldWorld},
+                  {"ingredients", ingredients},
+                  {"orders", orders},
+                  {"appliances", JsonList{Appliance("pan", 1, 0, 1), Appliance("mixer", 2, 5, 1),
+                                          Appliance("urn", 3, 0, 3, readyMade)}},
+                  {"recipes", JsonList{Recipe({"a"}, "pan", "fried", 2, 4), Recipe({"a", "b"}, "mixer", "ab", 1),
+                                       Recipe({"a", "c"}, "mixer", "ac", 1), Recipe({"b", "d", "e"}, "mixer", "bde", 1),
+                                       Recipe({"fried", "e"}, "mixer", "deluxe", 1)}},
+                  {"levelData", JsonList{LevelRecord(level)}},
+                  {"nodes", JsonList{KeyedRecord{{"id", "node"}, {"levels", Names{LEVEL_ID}}}}},
+                  {"locks", JsonList()}});
     return world;
 }
 
@@ -88,8 +96,12 @@ KeyedRecord KitchenFixture::Rule(const std::string& type, const char* condition,
 KitchenFixture::KitchenFixture() : KitchenFixture(Level()) {}
 
 KitchenFixture::KitchenFixture(const Level& level) {
-    ChangeContent("static_data.json", {{"trashUsageCost", 15}, {"tipRewardScalar", 0.5}, {"customerPatienceScalar", 0},
-                                       {"candyPatienceThreshold", 0.75}, {"feverLimit", 1.5}, {"feverDuration", 3}});
+    ChangeContent("static_data.json", {{"trashUsageCost", 15},
+                                       {"tipRewardScalar", 0.5},
+                                       {"customerPatienceScalar", 0},
+                                       {"candyPatienceThreshold", 0.75},
+                                       {"feverLimit", 1.5},
+                                       {"feverDuration", 3}});
     StartServices();
     Data().LoadWorldData(World(level));
     LoadWorld("diner");

@@ -88,9 +88,9 @@ TEST(Stations, TakeTheRightItemsFromTheChef) {
 
 TEST(Chef, FacesTheWaySheWalks) {
     using enum ChefDirection;
-    const std::pair<float, ChefDirection> cases[] = {{0, Up},          {32, Up},     {33, UpRight},    {-57, UpLeft},
-                                                     {58, Right},      {-102, Left}, {103, DownRight}, {-147, DownLeft},
-                                                     {148, Down},      {180, Down}};
+    const std::pair<float, ChefDirection> cases[] = {{0, Up},     {32, Up},     {33, UpRight},    {-57, UpLeft},
+                                                     {58, Right}, {-102, Left}, {103, DownRight}, {-147, DownLeft},
+                                                     {148, Down}, {180, Down}};
     for (const auto& [degreesFromUp, facing] : cases) {
         const float radians = degreesFromUp * std::numbers::pi_v<float> / 180;
         EXPECT_EQ(ChefController::DirectionOf({std::sin(radians), std::cos(radians)}), facing) << degreesFromUp;
