@@ -17,6 +17,7 @@ using namespace Corvane;
 namespace {
 
 constexpr auto DAILY_TASKS_PRIZE_RECEIVED_FLAG = "dailyTaskPrizeReceived";
+constexpr auto TASK_NOT_FOUND_FORMATTER = "Unable to find a task data of id {0}.";
 
 } // namespace
 
@@ -105,7 +106,7 @@ void DataManager::HandleReceivingDailyTaskPrize() {
 }
 
 std::shared_ptr<TaskData> DataManager::GetTaskDataByID(const std::string& taskID) const {
-    return FindOrLog(content->taskData, taskID, "Unable to find a task data of id {0}.");
+    return FindOrLog(content->taskData, taskID, TASK_NOT_FOUND_FORMATTER);
 }
 
 DataManager::List<TaskData> DataManager::GetAvailableTaskData(const List<TaskData>& excludedTasks) const {

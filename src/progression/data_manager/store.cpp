@@ -6,7 +6,14 @@
 #include "progression/record_lists.h"
 
 using namespace Corvane;
+
+namespace {
+
 using Product = AbstractPremiumProductData;
+
+constexpr auto MISSING_SHOP_DATA_ERROR_MESSAGE_FORMATTER = "Failed to find shopData with ID of {0}";
+
+} // namespace
 
 std::shared_ptr<AbstractOfferData> DataManager::GetOfferData(const std::string& offerID) const {
     return ValueOr(content->offerData, offerID);
@@ -72,7 +79,7 @@ DataManager::List<Product> DataManager::GetAvailableFeaturedProductData() const 
 }
 
 std::shared_ptr<ShopData> DataManager::GetShopData(const std::string& shopID) const {
-    return FindOrLog(content->shopData, shopID, "Failed to find shopData with ID of {0}");
+    return FindOrLog(content->shopData, shopID, MISSING_SHOP_DATA_ERROR_MESSAGE_FORMATTER);
 }
 
 DataManager::List<Product> DataManager::GetProductDataFromSKU(const ShopData& shop) const {

@@ -21,6 +21,13 @@ using namespace Corvane::SerializationUtils;
 
 namespace {
 
+constexpr auto DEFAULT_CURRENCIES_ID = "defaultCurrencies";
+constexpr auto DAILY_REWARD_INFO_KEY = "dailyRewardListing";
+constexpr auto OFFER_DATA_KEY = "offerData";
+constexpr auto TASK_DATA_KEY = "taskData";
+constexpr auto ACHIEVEMENTS_DATA_KEY = "achievementData";
+constexpr auto SHOP_DATA_KEY = "shopData";
+
 template <class T, class Read>
 EntityMap<T> ReadEachAlone(const JsonList& records, const char* kind, Read read) {
     std::vector<std::shared_ptr<T>> entities;
@@ -73,8 +80,8 @@ void GameContent::LoadStaticData(const KeyedRecord& file) {
     initialInventory.Deserialize(RequireRecord(file, "initialInventory"));
     initialCurrency.Deserialize(RequireRecord(file, "initialCurrency"));
     initialDailyRewardWeek = ReadRewardWeek(file, "initialDailyRewardWeek");
-    dailyRewardListing = ReadRewardWeek(file, "dailyRewardListing");
-    currencyDataMap = DeserializeEntityDataMap<CurrencyDataObject>(file, "defaultCurrencies");
+    dailyRewardListing = ReadRewardWeek(file, DAILY_REWARD_INFO_KEY);
+    currencyDataMap = DeserializeEntityDataMap<CurrencyDataObject>(file, DEFAULT_CURRENCIES_ID);
     tooltipDescriptionData = DeserializeEntityDataMap<TooltipDescription>(file, "tooltipDescriptions");
     converterData = DeserializeConverterList(RequireList(file, CONVERTERS_KEY));
 
@@ -105,16 +112,16 @@ void GameContent::LoadCustomizationData(const KeyedRecord& file) {
 }
 
 void GameContent::LoadOfferData(const KeyedRecord& file) {
-    const auto records = DeserializeList<KeyedRecord>(file, "offerData");
+    const auto records = DeserializeList<KeyedRecord>(file, OFFER_DATA_KEY);
     offerData = CreateEntityDataMap(AbstractOfferData::DeserializeOfferCondition(records));
 }
 
 void GameContent::LoadTaskData(const KeyedRecord& file) {
-    taskData = CreateEntityDataMap(TaskData::DeserializeTaskDataList(DeserializeList<KeyedRecord>(file, "taskData")));
+    taskData = CreateEntityDataMap(TaskData::DeserializeTaskDataList(DeserializeList<KeyedRecord>(file, TASK_DATA_KEY)));
 }
 
 void GameContent::LoadAchievementData(const KeyedRecord& file) {
-    achievementData = DeserializeEntityDataMap<AchievementData>(file, "achievementData");
+    achievementData = DeserializeEntityDataMap<AchievementData>(file, ACHIEVEMENTS_DATA_KEY);
 }
 
 void GameContent::LoadProductData(const KeyedRecord& file) {
@@ -122,5 +129,5 @@ void GameContent::LoadProductData(const KeyedRecord& file) {
 }
 
 void GameContent::LoadShopData(const KeyedRecord& file) {
-    shopData = DeserializeEntityDataMap<ShopData>(file, "shopData");
+    shopData = DeserializeEntityDataMap<ShopData>(file, SHOP_DATA_KEY);
 }

@@ -5,12 +5,20 @@
 using namespace Corvane;
 using namespace Corvane::SerializationUtils;
 
+namespace {
+
+constexpr auto MARKET_TIMER_COST_RANGE_KEY = "costRange";
+constexpr auto MARKET_TIMER_TIME_REDUCTION_KEY = "timeReduction";
+constexpr auto DAILY_REWARD_COOLDOWN = "dailyRewardCooldown";
+
+} // namespace
+
 std::vector<MarketTimerSpeedUp> MarketTimerSpeedUp::DeserializeList(const JsonList& entries) {
     std::vector<MarketTimerSpeedUp> speedUps;
     for (const JsonValue& element : entries) {
         const KeyedRecord& entry = element.AsRecord();
         speedUps.push_back(
-            {CreateSerializedObject<FloatRange>(entry, "costRange"), entry.Get<int64_t>("timeReduction")});
+            {CreateSerializedObject<FloatRange>(entry, MARKET_TIMER_COST_RANGE_KEY), entry.Get<int64_t>(MARKET_TIMER_TIME_REDUCTION_KEY)});
     }
     return speedUps;
 }
@@ -40,7 +48,7 @@ void Tuning::Deserialize(const KeyedRecord& staticData) {
     read(WATCH_AND_EARN_MAX_USE_KEY, maxWatchAndEarn);
     read(WATCH_AND_EARN_COOLDOWN_KEY, watchAndEarnRefreshTime);
     read(ALL_TASK_COMPLETE_POWERUP_COUNT_KEY, allTaskCompleteRewardCount);
-    read("dailyRewardCooldown", dailyRewardCooldown);
+    read(DAILY_REWARD_COOLDOWN, dailyRewardCooldown);
     read("ratingPromptCooldown", ratingPromptCooldownTime);
     read("dayResetOffset", dayResetOffset);
 

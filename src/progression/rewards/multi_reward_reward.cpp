@@ -8,6 +8,7 @@ using namespace Corvane;
 namespace {
 
 constexpr auto REWARD_LIST_KEY = "rewards";
+const ResourceAddress MYSTERY_ICON_ADDRESS("common", "Atlas_Powerups/Icon_MysteryReward");
 
 Routine ApplyOneByOne(RewardList rewards, bool didDouble, Action onAllApplied) {
     const HandlerScope scope;
@@ -24,7 +25,7 @@ Routine ApplyOneByOne(RewardList rewards, bool didDouble, Action onAllApplied) {
 } // namespace
 
 ResourceAddress MultiRewardReward::GetDisplaySprite() const {
-    return {"common", "Atlas_Powerups/Icon_MysteryReward"};
+    return MYSTERY_ICON_ADDRESS;
 }
 
 std::shared_ptr<TooltipDescription> MultiRewardReward::GetRewardTooltip() const {
