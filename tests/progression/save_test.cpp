@@ -159,9 +159,10 @@ TEST_F(Saving, WithTheBackupDamagedTooANewGameBeginsAndBothAreKept) {
     PlayAWhile();
     WriteSave(R"({"saveVersion": "2.0.0"})");
     ASSERT_TRUE(Files::Write(SavePath() + ".bak", "rubbish"));
+    setup.language = "de";
     StartServices();
     EXPECT_EQ(Balance(SOFT), 300);
-    EXPECT_THAT(Notice(), HasSubstr("Saved game damaged"));
+    EXPECT_THAT(Notice(), HasSubstr("Spielstand beschädigt")) << "In the device's language";
     EXPECT_THAT(DamagedFiles(), UnorderedElementsAre(R"({"saveVersion": "2.0.0"})", "rubbish"));
 }
 

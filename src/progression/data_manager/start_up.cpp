@@ -43,6 +43,8 @@ DataManager::~DataManager() = default;
 void DataManager::Initialize() {
     LoadContent();
     InitializeBackendData();
+    // A player whose save is gone has no language, and sees no legal popup that would have chosen one.
+    ServiceLocator::Get<LanguageManager>()->SetTemporaryLanguage();
     LoadInternal();
     OnDataManagerInitializationComplete();
 }
