@@ -117,7 +117,8 @@ void GameContent::LoadOfferData(const KeyedRecord& file) {
 }
 
 void GameContent::LoadTaskData(const KeyedRecord& file) {
-    taskData = CreateEntityDataMap(TaskData::DeserializeTaskDataList(DeserializeList<KeyedRecord>(file, TASK_DATA_KEY)));
+    taskData =
+        CreateEntityDataMap(TaskData::DeserializeTaskDataList(DeserializeList<KeyedRecord>(file, TASK_DATA_KEY)));
 }
 
 void GameContent::LoadAchievementData(const KeyedRecord& file) {

@@ -17,8 +17,8 @@ std::vector<MarketTimerSpeedUp> MarketTimerSpeedUp::DeserializeList(const JsonLi
     std::vector<MarketTimerSpeedUp> speedUps;
     for (const JsonValue& element : entries) {
         const KeyedRecord& entry = element.AsRecord();
-        speedUps.push_back(
-            {CreateSerializedObject<FloatRange>(entry, MARKET_TIMER_COST_RANGE_KEY), entry.Get<int64_t>(MARKET_TIMER_TIME_REDUCTION_KEY)});
+        speedUps.push_back({CreateSerializedObject<FloatRange>(entry, MARKET_TIMER_COST_RANGE_KEY),
+                            entry.Get<int64_t>(MARKET_TIMER_TIME_REDUCTION_KEY)});
     }
     return speedUps;
 }
