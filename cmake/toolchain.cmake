@@ -12,6 +12,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers)
 # Fused multiply-adds would make a level's outcome depend on the processor.
 add_compile_options(-ffp-contract=off)
+# Some of our libraries need threads, and the precompiled header must agree with every file about that.
+add_compile_options(-pthread)
 add_compile_definitions(GLM_FORCE_CTOR_INIT $<$<CONFIG:Debug>:PANTORO_DEBUG_BUILD>)
 
 find_program(CCACHE ccache)
