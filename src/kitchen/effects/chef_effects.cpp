@@ -17,12 +17,11 @@ constexpr float SECONDS_PER_STEP = 0.17f;
 
 void ChefEffects::LateStep() {
     group->SetSortingOrder(KitchenOrder::StandingAt(Object().Position().y));
-    if (!KitchenController::IsPlaying()) {
-        lastHeld.clear();
-        return;
+    if (KitchenController::IsPlaying()) {
+        SoundSteps();
+        SoundHands();
     }
-    SoundSteps();
-    SoundHands();
+    lastHeld = chef->GetHeldIngredients();
 }
 
 void ChefEffects::SoundSteps() {
@@ -33,7 +32,7 @@ void ChefEffects::SoundSteps() {
     PlaySFX("sfx/footstep", 0.55f, leftFoot ? 0.94f : 1.06f);
 }
 
-void ChefEffects::SoundHands() {
+void ChefEffects::SoundHands() const {
     const IngredientList held = chef->GetHeldIngredients();
     const auto isNew = [&](const IngredientPtr& item) { return std::ranges::count(lastHeld, item) == 0; };
     if (std::ranges::any_of(held, isNew)) {
@@ -41,5 +40,4 @@ void ChefEffects::SoundHands() {
     } else if (held.size() < lastHeld.size()) {
         PlaySFX("sfx/put_down", 0.8f);
     }
-    lastHeld = held;
 }

@@ -17,7 +17,7 @@ protected:
 
 private:
     void SoundSteps();
-    void SoundHands();
+    void SoundHands() const;
 
     Ref<ChefController> chef;
     Ref<SortingGroup> group;
