@@ -1,17 +1,21 @@
 #pragma once
 
+#include "engine/scene/template.h"
 #include "framework/popups/animated_popup.h"
 
-/// Asks the player to rate the game.
+/// Asks the player to rate the game. `PNUtils::AskForRating` decides when, and records the answer.
 class RatingPopup : public Corvane::AnimatedPopup {
 public:
-    // TODO: the two buttons, and a template "RatingPopup" among the default popups.
-    void Initialize(Action onRated, Action onDismissed) {
-        onRatedCallback = std::move(onRated);
-        onRatingDismissed = std::move(onDismissed);
-    }
+    static constexpr auto POPUP_ID = "RatingPopup";
+
+    /// One of the two runs once the popup has closed.
+    void Initialize(Action onRated, Action onDismissed);
+    void HandleRateButton();
+    void HandleExitButton() { ClosePopup(onRatingDismissed); }
 
 private:
     Action onRatedCallback;
     Action onRatingDismissed;
 };
+
+Template<RatingPopup> RatingPopupTemplate();
