@@ -17,6 +17,25 @@ void Render(void* mix, Uint8* bytes, int size) {
     static_cast<VoiceMix*>(mix)->Render({reinterpret_cast<StereoSample*>(bytes), size / sizeof(StereoSample)});
 }
 
+/// While it exists, keeps ALSA from printing a line for every device that it fails to find. Its library is looked up
+/// at run time, as SDL does it, so the game runs without it.
+class QuietAlsa {
+public:
+    QuietAlsa() { SetHandler(Ignore); }
+    ~QuietAlsa() { SetHandler(nullptr); }
+
+private:
+    static void Ignore(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char*, ...) {}
+    using Handler = decltype(&Ignore);
+
+    void SetHandler(Handler handler) const {
+        void* setter = library ? SDL_LoadFunction(library.get(), "snd_lib_error_set_handler") : nullptr;
+        if (setter) reinterpret_cast<int (*)(Handler)>(setter)(handler);
+    }
+
+    std::unique_ptr<void, decltype(&SDL_UnloadObject)> library{SDL_LoadObject("libasound.so.2"), SDL_UnloadObject};
+};
+
 } // namespace
 
 SoundDevice::SoundDevice() : mix(std::make_shared<VoiceMix>()) {
@@ -26,6 +45,7 @@ SoundDevice::SoundDevice() : mix(std::make_shared<VoiceMix>()) {
                                .samples = BUFFER_SAMPLES,
                                .callback = Render,
                                .userdata = mix.get()};
+    const QuietAlsa quiet;
     subsystemStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (subsystemStarted) device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device == 0) {
