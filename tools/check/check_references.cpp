@@ -68,10 +68,31 @@ void CheckBundleFiles(Findings& findings, const KeyedRecord& manifest) {
     }
 }
 
+/// Animators name their sounds in events, as in "0.2:PlaySFX(sfx/pop)".
+void CheckSoundEvents(const Place& place, const JsonValue& value) {
+    if (value.IsRecord()) {
+        for (const auto& [field, inner] : value.AsRecord()) CheckSoundEvents(place, inner);
+    } else if (value.IsList()) {
+        for (const JsonValue& element : value.AsList()) CheckSoundEvents(place, element);
+    } else if (value.IsText()) {
+        const std::vector<std::string> parts = Split(value.As<std::string>(), "()");
+        for (size_t i = 1; i < parts.size(); ++i) {
+            if (parts[i - 1].ends_with(":PlaySFX") || parts[i - 1].ends_with(":StopSFX")) ExpectSound(place, parts[i]);
+        }
+    }
+}
+
+void CheckBundles(Findings& findings, const KeyedRecord& manifest) {
+    CheckBundleFiles(findings, manifest);
+    for (const auto& [bundleID, dependencies] : manifest.RecordAt("dependencies")) {
+        CheckFile(findings, PackedPaths::Bundle(bundleID), CheckSoundEvents);
+    }
+}
+
 } // namespace
 
 void CheckReferences(Findings& findings) {
     for (const std::string& path : JsonFilesIn("data")) CheckFile(findings, path, CheckRecord);
     CheckFile(findings, PackedPaths::Manifest(),
-              [&](const Place&, const KeyedRecord& manifest) { CheckBundleFiles(findings, manifest); });
+              [&](const Place&, const KeyedRecord& manifest) { CheckBundles(findings, manifest); });
 }
