@@ -9,6 +9,8 @@ namespace KitchenFlags {
 inline constexpr auto BURN = "BurnEnabled";
 inline constexpr auto PATIENCE = "PatienceEnabled";
 inline constexpr auto FEVER = "FeverModeEnabled";
+inline constexpr auto CANDY = "CandyEnabled";
+inline constexpr auto TASKS = "EnableTasks";
 } // namespace KitchenFlags
 
 /// What all parts of the kitchen ask of the rest of the game.

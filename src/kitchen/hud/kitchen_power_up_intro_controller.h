@@ -1,11 +1,26 @@
 #pragma once
 
-#include "engine/core/callback.h"
-#include "engine/scene/component.h"
+#include <string>
+#include <vector>
 
-/// Presents the power-ups that have just been used, while the clock stands still.
-// TODO: the intro.
+#include "engine/core/ordered.h"
+#include "framework/animation/animator_driver.h"
+
+/// Presents the power-ups that have just been used, while the clock stands still. Its object is on only for that long.
 class KitchenPowerUpIntroController : public Component {
 public:
-    void PlayPowerUpIntro(Action onComplete, const std::vector<std::string>&) { onComplete(); }
+    KitchenPowerUpIntroController(Ref<Corvane::AnimatorDriver> powerUpIntroAnimatorDriver,
+                                  Ref<SceneObject> powerUpIconParent);
+
+    /// Without power-ups it calls back at once.
+    void PlayPowerUpIntro(Action onComplete, const std::vector<std::string>& powerUpIDs);
+
+private:
+    void ShowIntroOf(const std::string& powerUpID);
+    void HandleIntroOver();
+
+    Ref<SceneObject> powerUpIconParent;
+    /// Made on first use and kept.
+    OrderedMap<std::string, Ref<SceneObject>> powerUpIntros;
+    Action powerUpIntroCompleteCallback;
 };

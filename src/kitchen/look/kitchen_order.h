@@ -20,5 +20,7 @@ inline constexpr int STATION_UI = 3000;
 inline constexpr int FEVER_GLOW = 4000;
 inline constexpr int HUD = 5000;
 inline constexpr int FLYING_COINS = 5100;
+/// The pause menu, and whatever else dims the whole kitchen.
+inline constexpr int HUD_SCREENS = 5200;
 
 } // namespace KitchenOrder

@@ -1,26 +1,46 @@
 #pragma once
 
-#include "engine/scene/template.h"
-#include "framework/popups/popup.h"
-#include "kitchen/kitchen_fwd.h"
+#include <memory>
 
+#include "engine/scene/template.h"
+#include "framework/popups/animated_popup.h"
+
+class AbstractRuleReport;
+class Button;
+class GoalProgress;
 class LevelReport;
 
-/// Offers a retry or the way back after a lost level.
-// TODO: the popup. This one shows nothing and closes by itself.
-class FailPopup : public Corvane::Popup {
+/// Shows how a lost level ended and what it cost, and offers a retry or the way back.
+class FailPopup : public Corvane::AnimatedPopup {
 public:
-    void Initialize(std::shared_ptr<LevelReport>, Action /*onRetrySelected*/, Action onMapButtonSelected) {
-        OnOpenComplete.Add(this, [=, this] { StartRoutine(CloseSoon(onMapButtonSelected)); });
-    }
+    /// The objects start hidden.
+    struct Parts {
+        Ref<GoalProgress> goalProgress;
+        Ref<SceneObject> extraConditionFailObject;
+        Ref<SceneObject> noBurnIcon;
+        Ref<SceneObject> noLeaveIcon;
+        Ref<SceneObject> noTrashIcon;
+        Ref<SceneObject> lostHeartIcon;
+        Ref<SceneObject> infiniteLivesIcon;
+        Ref<Button> retryButton;
+    };
+
+    explicit FailPopup(Parts parts) : parts(std::move(parts)) {}
+
+    void Initialize(const std::shared_ptr<LevelReport>& report, Action onRetrySelected, Action onMapButtonSelected);
+    void HandleRetryButtonSelected() { Leave(retrySelectedCallback); }
+    void HandleMapButtonSelected() { Leave(mapSelectedCallback); }
 
 private:
-    Routine CloseSoon(Action then) {
-        co_await WaitForRealSeconds(0.3f);
-        ClosePopup(then);
-    }
+    void ShowRestriction(const AbstractRuleReport& restriction);
+    void HandleInfiniteLivesModeChanged(bool newMode);
+    void RefreshRetryButton();
+    void Cleanup();
+    void Leave(const Action& then);
+
+    Parts parts;
+    Action retrySelectedCallback;
+    Action mapSelectedCallback;
 };
 
-inline Template<FailPopup> FailPopupTemplate() {
-    return {"FailPopup", [](Ref<SceneObject> root) { return root->AddComponent<FailPopup>(); }};
-}
+Template<FailPopup> FailPopupTemplate();

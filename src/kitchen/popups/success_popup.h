@@ -1,26 +1,72 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/template.h"
-#include "framework/popups/popup.h"
-#include "kitchen/kitchen_fwd.h"
+#include "framework/popups/animated_popup.h"
+#include "kitchen/popups/video_outcome.h"
 
+class Button;
+class CountBar;
+class LevelData;
 class LevelReport;
+class LongRollCounterDisplay;
+class TasksProgressBar;
+class Text;
 
-/// Celebrates a won level.
-// TODO: the popup. This one shows nothing and closes by itself.
-class SuccessPopup : public Corvane::Popup {
+/// Celebrates a won level and shows what it pays. It grants nothing: a watched bonus video is only noted in the
+/// report, from which the data manager books the rewards afterwards.
+class SuccessPopup : public Corvane::AnimatedPopup {
 public:
-    void Initialize(std::shared_ptr<LevelReport>, Action onContinueSelected) {
-        OnOpenComplete.Add(this, [=, this] { StartRoutine(CloseSoon(onContinueSelected)); });
-    }
+    static constexpr auto DOUBLE_CASH_REWARD_PLACEMENT = "DoubleEndOfLevel";
+    static constexpr int64_t MIN_RECOMMENDED_STARS = 1;
+    static constexpr int64_t MAX_RECOMMENDED_STARS = 3;
+
+    struct Parts {
+        Ref<Text> levelNameLabel;
+        Ref<TasksProgressBar> tasksProgressBar;
+        Ref<LongRollCounterDisplay> softCurrencyAmount;
+        Ref<SceneObject> keyRewardObject;
+        Ref<Text> keyCount;
+        Ref<SceneObject> hardCurrencyRewardObject;
+        Ref<Text> hardCurrencyAmount;
+
+        Ref<Corvane::AnimatorDriver> rewardBreakdownBaseAnimation;
+        Ref<Text> earnedCurrency;
+        Ref<CountBar> dishStarDisplay;
+        Ref<Text> tipCurrency;
+        Ref<CountBar> tipStarDisplay;
+
+        /// On the bonus line, which starts hidden.
+        Ref<Corvane::AnimatorDriver> adRewardDisplay;
+        Ref<Text> adRewardAmount;
+        Ref<Button> levelAdRewardButton;
+        Ref<Text> levelAdRewardLabel;
+    };
+
+    explicit SuccessPopup(Parts parts) : parts(std::move(parts)) {}
+
+    void Initialize(std::shared_ptr<LevelReport> levelReport, Action onContinueSelected);
+    void HandleRewardDoubleSelected();
+    void HandleContinueButton();
 
 private:
-    Routine CloseSoon(Action then) {
-        co_await WaitForRealSeconds(0.3f);
-        ClosePopup(then);
-    }
+    void ShowRewards();
+    void ShowBreakdown();
+    void OfferBonus();
+    void Celebrate();
+    void RollTotal(float seconds);
+    void HandleCurrencyReward();
+    void HandleVideoClosed();
+    void RevealBonusOncePaid();
+
+    Parts parts;
+    Action continueSelectedCallback;
+    std::shared_ptr<LevelReport> successfulLevelReport;
+    std::shared_ptr<LevelData> level;
+    int64_t currentSoftCurrencyRewardAmount = 0;
+    VideoOutcome video;
+    bool leaving = false;
 };
 
-inline Template<SuccessPopup> SuccessPopupTemplate() {
-    return {"SuccessPopup", [](Ref<SceneObject> root) { return root->AddComponent<SuccessPopup>(); }};
-}
+Template<SuccessPopup> SuccessPopupTemplate();
