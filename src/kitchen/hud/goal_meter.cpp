@@ -6,7 +6,10 @@
 
 GoalMeter::GoalMeter(Ref<TextFillBar> bar, Ref<SceneObject> reachedMark, Ref<ParticleSystem> burst,
                      Ref<Corvane::AnimatorDriver> animator)
-    : bar(std::move(bar)), reachedMark(std::move(reachedMark)), burst(std::move(burst)), animator(std::move(animator)) {}
+    : bar(std::move(bar)),
+      reachedMark(std::move(reachedMark)),
+      burst(std::move(burst)),
+      animator(std::move(animator)) {}
 
 void GoalMeter::Show(int64_t amount, int64_t target, std::string text) {
     bar->SetFill(GoalFraction(amount, target));

@@ -68,7 +68,8 @@ void BuildTopBar(kit::Node canvas, KitchenUIController::Parts& hud) {
     hud.trashRestriction = BuildRestrictionIcon(row, RuleTypes::TRASH, 96);
     kit::Spacer(row);
     BuildFeverMeter(row, hud);
-    hud.pauseButton = kit::IconButton(canvas, "Button - Pause", "Pause", kit::Tone::Gold, 108).At(kit::TOP_RIGHT, {-20, -10});
+    hud.pauseButton =
+        kit::IconButton(canvas, "Button - Pause", "Pause", kit::Tone::Gold, 108).At(kit::TOP_RIGHT, {-20, -10});
 }
 
 Ref<AnimatorDriver> BuildInstantCookIndicator(kit::Node canvas) {
@@ -109,8 +110,7 @@ Ref<KitchenUIClosedSignController> BuildClosedSign(kit::Node canvas) {
 
 Ref<KitchenFailStatePopup> BuildFailCard(kit::Node canvas) {
     const kit::Node root = kit::Box(canvas, "Fail Card").Hidden();
-    const kit::Node panel =
-        kit::Panel(root).Height(230).CentredAt(kit::CENTRE).AsRow({.padding = {56, 0, 72, 8}});
+    const kit::Node panel = kit::Panel(root).Height(230).CentredAt(kit::CENTRE).AsRow({.padding = {56, 0, 72, 8}});
     const auto icon = kit::Icon(panel, "", 136).Animated(kit::WIGGLE);
     const auto message = kit::Value(panel, "Message", kit::HEADING.Sized(56).Coloured(kit::RED));
     return MakePopup<KitchenFailStatePopup>(root, message, icon);

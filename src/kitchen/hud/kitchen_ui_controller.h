@@ -61,7 +61,8 @@ public:
 
 private:
     template <class Number>
-    Ref<RuleInstance<Number>> Follow(const char* ruleType, SceneObject& display, void (KitchenUIController::*handler)());
+    Ref<RuleInstance<Number>> Follow(const char* ruleType, SceneObject& display,
+                                     void (KitchenUIController::*handler)());
     void RefreshRules();
     void HandleCustomersServedUpdate();
     void HandleCustomersSeatedUpdate();

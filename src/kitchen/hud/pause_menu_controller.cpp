@@ -88,7 +88,8 @@ void PauseMenuController::ClosePauseMenu() {
 }
 
 Routine PauseMenuController::Close() {
-    co_await parts.pauseMenuController->TriggerAndWait(AnimatedPopup::CLOSE_TRIGGER, AnimatedPopup::CLOSE_COMPLETE_FLAG);
+    co_await parts.pauseMenuController->TriggerAndWait(AnimatedPopup::CLOSE_TRIGGER,
+                                                       AnimatedPopup::CLOSE_COMPLETE_FLAG);
     parts.pauseMenuController->Object().SetActive(false);
     Time::SetTimeScale(1);
 

@@ -37,8 +37,9 @@ bool CanPayForContinue() {
 
 } // namespace
 
-void KeepGoingPopup::Initialize(std::shared_ptr<LevelReport> ongoingLevelReport, RulePtr failedRule, RulePtr victoryRule,
-                                bool hasUsedVideo, KeepGoingSuccessDelegate onKeepGoing, Action onDeclined) {
+void KeepGoingPopup::Initialize(std::shared_ptr<LevelReport> ongoingLevelReport, RulePtr failedRule,
+                                RulePtr victoryRule, bool hasUsedVideo, KeepGoingSuccessDelegate onKeepGoing,
+                                Action onDeclined) {
     levelReport = std::move(ongoingLevelReport);
     failedCondition = std::move(failedRule);
     onKeepGoingSuccess = std::move(onKeepGoing);
@@ -57,8 +58,8 @@ void KeepGoingPopup::Initialize(std::shared_ptr<LevelReport> ongoingLevelReport,
 void KeepGoingPopup::ShowRestriction() {
     if (!keepGoingData) return;
     parts.failureObjectDisplay->SetActive(true);
-    parts.failureIcon->SetSprite(
-        ServiceLocator::Get<ResourceManager>()->GetSprite(ResourceManager::KEEP_GOING_KEY, keepGoingData->IconAddress()));
+    parts.failureIcon->SetSprite(ServiceLocator::Get<ResourceManager>()->GetSprite(ResourceManager::KEEP_GOING_KEY,
+                                                                                   keepGoingData->IconAddress()));
     ShowTexts(*keepGoingData);
 }
 
@@ -75,11 +76,12 @@ void KeepGoingPopup::ShowTexts(const KeepGoingTextData& texts) {
 
 void KeepGoingPopup::OfferVideo(bool hasUsedVideo) {
     if (!keepGoingData || keepGoingData->VideoLimitAdd() <= 0) return;
-    parts.videoAdObject->SetActive(ServiceLocator::Get<AdManager>()->HasAdReadyForPlacement(KEEP_GOING_VIDEO_AD_PLACEMENT));
+    parts.videoAdObject->SetActive(
+        ServiceLocator::Get<AdManager>()->HasAdReadyForPlacement(KEEP_GOING_VIDEO_AD_PLACEMENT));
     parts.watchVideoButton->SetInteractable(!hasUsedVideo);
-    parts.watchVideoLabel->SetText(hasUsedVideo
-                                       ? Translate(USED_VIDEO_MESSAGE_LOCKEY)
-                                       : keepGoingData->VideoMessage().GetStringForAmount(keepGoingData->VideoLimitAdd()));
+    parts.watchVideoLabel->SetText(
+        hasUsedVideo ? Translate(USED_VIDEO_MESSAGE_LOCKEY)
+                     : keepGoingData->VideoMessage().GetStringForAmount(keepGoingData->VideoLimitAdd()));
 }
 
 void KeepGoingPopup::OfferPowerUp() {

@@ -46,7 +46,8 @@ void BuildOffers(kit::Node body, KeepGoingPopup::Parts& parts) {
     const OfferCard powerUp = BuildOfferCard(row, "PowerUp", kit::CardStyle::Gold);
     parts.powerUpObject = powerUp.card;
     parts.powerUpDisplay = BuildPowerUpPicture(powerUp.stage, "Picture", 180);
-    parts.powerUpAmountDisplay = kit::LabelOf(kit::Badge(powerUp.stage, "Held").CentredAt(kit::BOTTOM_RIGHT, {-16, 16}));
+    parts.powerUpAmountDisplay =
+        kit::LabelOf(kit::Badge(powerUp.stage, "Held").CentredAt(kit::BOTTOM_RIGHT, {-16, 16}));
     parts.tryAgainPowerUpLabel = powerUp.label;
     parts.powerUpUseButton = powerUp.AddButton("Button - Use", "KeepGoing_Use", kit::Tone::Go);
     parts.purchasePowerUpUseButton = powerUp.AddButton("Button - Buy", "", kit::Tone::Go);

@@ -8,7 +8,8 @@
 namespace {
 
 LevelGoalsPopup::Panel BuildAmountCard(kit::Node body, std::string name, kit::CardStyle style, float textSize) {
-    const kit::Node card = kit::Card(body, std::move(name), style).AsColumn({.spacing = 0, .padding = {24, 18, 24, 24}});
+    const kit::Node card =
+        kit::Card(body, std::move(name), style).AsColumn({.spacing = 0, .padding = {24, 18, 24, 24}});
     const auto description = kit::Value(card, "Description", kit::HEADING).Height(60);
     const auto amount = kit::Value(card, "Amount", kit::DISPLAY.Sized(textSize)).Height(textSize * 1.3f);
     return {card.Hidden(), description, amount};

@@ -62,7 +62,8 @@ std::string CoinText(int64_t amount) {
 int64_t DishStars(const LevelReport& report) {
     constexpr int64_t MOST = SuccessPopup::MAX_RECOMMENDED_STARS;
     if (std::ranges::count(report.EnabledPowerUps(), PowerUpData::DOUBLE_COINS) > 0) return MOST;
-    const auto due = Data().CurrentWorld()->GetRecommendedIngredients(PNConstants::DEFAULT_RECOMMENDED_INGREDIENT_AMOUNT);
+    const auto due =
+        Data().CurrentWorld()->GetRecommendedIngredients(PNConstants::DEFAULT_RECOMMENDED_INGREDIENT_AMOUNT);
     return std::max<int64_t>(MOST - std::ssize(due), SuccessPopup::MIN_RECOMMENDED_STARS);
 }
 

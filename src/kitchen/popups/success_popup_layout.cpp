@@ -72,7 +72,8 @@ void BuildBreakdown(kit::Node content, SuccessPopup::Parts& parts) {
 }
 
 Ref<SuccessPopup> Build(Ref<SceneObject> root) {
-    const kit::Node mentor = kit::Box(root, "Mentor").CentredAt(kit::BOTTOM, {-700, 44}).Scaled(0.88f).Animated("success_mentor");
+    const kit::Node mentor =
+        kit::Box(root, "Mentor").CentredAt(kit::BOTTOM, {-700, 44}).Scaled(0.88f).Animated("success_mentor");
     mentor->AddComponent<SkeletonGraphic>("mentor")->GetSkeleton().SetAnimation(0, "Cheer", true);
 
     const auto dialog = kit::Dialog(root, {.title = "Success_Title", .width = 920, .tone = kit::Tone::Go});

@@ -21,12 +21,14 @@ Ref<TaskDisplay> BuildRow(kit::Node strip, int number) {
 
 } // namespace
 
-TasksProgressBar::TasksProgressBar(std::vector<Ref<AbstractGoalDisplay>> rows, Ref<Corvane::AnimatorDriver> animatorDriver)
+TasksProgressBar::TasksProgressBar(std::vector<Ref<AbstractGoalDisplay>> rows,
+                                   Ref<Corvane::AnimatorDriver> animatorDriver)
     : TaskDisplayController({.goalDisplays = std::move(rows)}), animatorDriver(std::move(animatorDriver)) {}
 
 void TasksProgressBar::Setup() {
     TaskDisplayController::Setup();
-    Object().SetActive(KitchenServices::HasLearnt(KitchenFlags::TASKS) && !KitchenServices::Data().GetDailyTasks().empty());
+    Object().SetActive(KitchenServices::HasLearnt(KitchenFlags::TASKS) &&
+                       !KitchenServices::Data().GetDailyTasks().empty());
     animatorDriver->Trigger(OPEN_PROGRESS_TASK_BAR_TRIGGER);
 }
 
