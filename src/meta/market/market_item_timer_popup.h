@@ -33,7 +33,6 @@ public:
     void SpeedUpButtonPressed();
     void InstantDeliveryButtonPressed();
 
-    Routine ShowPopup() override;
     void PopupClosed() override;
 
 private:
@@ -41,7 +40,6 @@ private:
     bool CanSpeedUp() const;
     void MarketItemTimerUpdated();
     void DecreaseMarketTimer();
-    void CloseIfOnTop();
     void CleanUp();
 
     Parts parts;
