@@ -21,7 +21,6 @@ constexpr auto COMING_SOON_TITLE_LOCKEY = "PlayerMessage_36";
 constexpr auto COMING_SOON_BODY_LOCKEY = "UI_Message_30";
 constexpr auto NO_LINK_BODY_LOCKEY = "Link_Missing";
 constexpr auto RATING_POPUP_ID = "RatingPopup";
-constexpr auto PREMIUM_STORE_POPUP_ID = "Store_Premium";
 
 std::string Translate(const std::string& key) {
     return ServiceLocator::Get<DataManager>()->GetTranslation(key);
@@ -60,7 +59,7 @@ void HandleVideoError(const std::string&) {
 }
 
 void OpenPremiumStore(PremiumStoreState state) {
-    if (const auto store = Open<PremiumStorePopup>(PREMIUM_STORE_POPUP_ID)) store->SetStoreState(state);
+    if (const auto store = Open<PremiumStorePopup>(PremiumStorePopup::PREMIUM_STORE_POPUP_ID)) store->SetStoreState(state);
 }
 
 void AskForRating(Action onRatingClear) {

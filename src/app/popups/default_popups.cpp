@@ -3,11 +3,19 @@
 #include "app/popups/generic_popup.h"
 #include "map/worlds/world_unlocked_popup.h"
 #include "meta/daily_reward/gift_box_popup.h"
+#include "meta/offers/bundle_offer_popup.h"
+#include "meta/offers/get_more_lives_popup.h"
+#include "meta/offers/shop_offer_popup.h"
+#include "meta/store/premium_store_popup.h"
 
 std::vector<Template<Corvane::Popup>> DefaultPopups() {
     return {
         GenericPopupTemplate(),
         GiftBoxPopupTemplate(),
         WorldUnlockedPopupTemplate(),
+        PremiumStorePopupTemplate(),
+        ShopOfferPopupTemplate(),
+        BundleOfferPopupTemplate(),
+        GetMoreLivesPopupTemplate(),
     };
 }

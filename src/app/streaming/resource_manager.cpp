@@ -2,6 +2,7 @@
 
 #include "app/shipped_data.h"
 #include "app/streaming/sprite_resource.h"
+#include "engine/core/strings.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "framework/serialization/serialization_utils.h"
@@ -38,5 +39,5 @@ SpritePtr ResourceManager::GetSprite(const std::string& dictionaryID, const std:
 }
 
 std::shared_ptr<const AudioClip> ResourceManager::GetAudioClip(const std::string& clipResourceURI) const {
-    return Assets::TryFindClip(clipResourceURI);
+    return Assets::TryFindClip(ToLower(clipResourceURI));
 }

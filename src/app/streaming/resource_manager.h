@@ -26,7 +26,7 @@ public:
 
     /// Logs an error and gives null for an unknown list or sprite.
     SpritePtr GetSprite(const std::string& dictionaryID, const std::string& spriteID) const;
-    /// Null when there is no clip at that path.
+    /// Null when there is no clip at that path, which may be written in any case.
     std::shared_ptr<const AudioClip> GetAudioClip(const std::string& clipResourceURI) const;
 
     /// The paths of the standard worlds' records under data/, in the order they are played.

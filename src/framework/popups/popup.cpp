@@ -13,6 +13,10 @@ void Popup::ClosePopup(Action onPopupClosed) {
     if (parentManager) parentManager->CloseCurrentPopup(std::move(onPopupClosed));
 }
 
+void Popup::CloseOnceOnTop() {
+    if (parentManager) parentManager->StartRoutine(parentManager->CloseOnceOnTop(this));
+}
+
 void Popup::OnPopupWillOpen(Ref<PopupManager> manager) {
     parentManager = manager;
 }

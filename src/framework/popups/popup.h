@@ -28,6 +28,8 @@ public:
     /// the callback, unless this popup is open through the service.
     virtual void ClosePopup(Action onPopupClosed);
     void ClosePopup() { ClosePopup(Action()); }
+    /// Closes this very popup: now, or when the popups above it have gone.
+    void CloseOnceOnTop();
 
     /// Runs at least a frame after the opener got the popup, so it has been filled. An override calls this one.
     virtual void OnPopupWillOpen(Ref<PopupManager> manager);

@@ -101,6 +101,13 @@ Routine PopupManager::CloseOpenPopupInternal(Action popupClosed) {
     if (uncovered && !PopupIsClosing()) co_await StartRoutine(uncovered->ShowPopup());
 }
 
+Routine PopupManager::CloseOnceOnTop(Ref<Popup> popup) {
+    while (popup && popup->parentManager) {
+        if (GetCurrentPopup() == popup && !hidingToClose) co_return CloseCurrentPopup();
+        co_await WaitForNextFrame();
+    }
+}
+
 void PopupManager::FinishClose(Ref<Popup> popup, const Action& popupClosed) {
     std::erase_if(popupStack, [&](const Ref<Popup>& open) { return !open || open == popup; });
     if (popup) Contain([&] { popup->PopupClosed(); });

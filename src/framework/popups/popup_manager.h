@@ -59,6 +59,7 @@ public:
     void CloseCurrentPopup(Action popupClosed = {});
     /// `CloseCurrentPopup` as a routine, which ends when the uncovered popup is shown again.
     Routine CloseOpenPopupInternal(Action popupClosed);
+    Routine CloseOnceOnTop(Ref<Popup> popup);
 
     Ref<Popup> GetCurrentPopup() const;
     /// The top one last.

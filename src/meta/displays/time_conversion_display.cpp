@@ -38,6 +38,8 @@ std::string TimeConversionDisplay::GetReadyToReplenishMessage() const {
 }
 
 void TimeConversionDisplay::UpdateTick() {
+    // An earlier handler of the same tick may have cleaned it up.
+    if (!isSetup) return;
     convertDisplay->Object().SetActive(converter->CanProduce());
     if (converter->CanConvert()) {
         convertDisplay->SetText(GetReadyToReplenishMessage());
