@@ -59,7 +59,8 @@ void HandleVideoError(const std::string&) {
 }
 
 void OpenPremiumStore(PremiumStoreState state) {
-    if (const auto store = Open<PremiumStorePopup>(PremiumStorePopup::PREMIUM_STORE_POPUP_ID)) store->SetStoreState(state);
+    if (const auto store = Open<PremiumStorePopup>(PremiumStorePopup::PREMIUM_STORE_POPUP_ID))
+        store->SetStoreState(state);
 }
 
 void AskForRating(Action onRatingClear) {

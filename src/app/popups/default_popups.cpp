@@ -10,12 +10,7 @@
 
 std::vector<Template<Corvane::Popup>> DefaultPopups() {
     return {
-        GenericPopupTemplate(),
-        GiftBoxPopupTemplate(),
-        WorldUnlockedPopupTemplate(),
-        PremiumStorePopupTemplate(),
-        ShopOfferPopupTemplate(),
-        BundleOfferPopupTemplate(),
-        GetMoreLivesPopupTemplate(),
+        GenericPopupTemplate(),   GiftBoxPopupTemplate(),     WorldUnlockedPopupTemplate(), PremiumStorePopupTemplate(),
+        ShopOfferPopupTemplate(), BundleOfferPopupTemplate(), GetMoreLivesPopupTemplate(),
     };
 }

@@ -2,9 +2,9 @@
 
 #include "app/shipped_data.h"
 #include "app/streaming/sprite_resource.h"
-#include "engine/core/strings.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "framework/serialization/serialization_utils.h"
 
 using namespace Corvane::SerializationUtils;

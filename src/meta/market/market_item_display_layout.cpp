@@ -54,7 +54,8 @@ Ref<AbstractMarketItemDisplay> ItemRow(kit::Node parent, std::string name, Kind 
     if (kind == Kind::Appliance) {
         row = object.AddComponent<ApplianceMarketItemDisplay>(parts, object.AddComponent<UIApplianceDisplay>(picture));
     } else {
-        row = object.AddComponent<IngredientMarketItemDisplay>(parts, object.AddComponent<UIIngredientDisplay>(picture));
+        row =
+            object.AddComponent<IngredientMarketItemDisplay>(parts, object.AddComponent<UIIngredientDisplay>(picture));
     }
     button->OnClick.Add(row, &AbstractMarketItemDisplay::MarketItemButtonPressed);
     return row;

@@ -31,7 +31,9 @@ LevelCard AddLevelCard(kit::Node parent, Kind kind, bool upgraded) {
     const auto stars = kit::Counter(card, "Stars", "Star", MOST_STARS, 54).At(kit::TOP, {0, -222});
 
     const bool appliance = kind == Kind::Appliance;
-    kit::Label(card, appliance ? "Market_CookTime" : "Market_Worth", kit::CAPTION).Size(310, 40).At(kit::BOTTOM, {0, 82});
+    kit::Label(card, appliance ? "Market_CookTime" : "Market_Worth", kit::CAPTION)
+        .Size(310, 40)
+        .At(kit::BOTTOM, {0, 82});
     const kit::Node line = kit::Row(card, "Value", {.spacing = 8}).Height(60).At(kit::BOTTOM, {0, 24});
     kit::Icon(line, appliance ? "Timer" : "Soft", 54);
     return {picture, stars, kit::Label(line, "", kit::HEADING)};

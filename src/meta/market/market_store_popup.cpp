@@ -131,7 +131,8 @@ void MarketStorePopup::GenerateMarketItemPurchasePopup(const ItemPtr& item) {
     const auto& popupTemplate = canPay ? list->purchasePopup : list->premiumPurchasePopup;
     marketItemPurchasePopup = ServiceLocator::Get<PopupManager>()->CreateAndDisplayPopup(popupTemplate);
     marketItemPurchasePopup->DisplayMarketItem(item);
-    marketItemPurchasePopup->OnPurchaseMarketItemButtonPressed.Add(this, &MarketStorePopup::AttemptToPurchaseMarketItem);
+    marketItemPurchasePopup->OnPurchaseMarketItemButtonPressed.Add(this,
+                                                                   &MarketStorePopup::AttemptToPurchaseMarketItem);
 }
 
 void MarketStorePopup::AttemptToPurchaseMarketItem(const ItemPtr& item, const std::vector<CurrencyAmount>& costs) {
@@ -142,7 +143,8 @@ void MarketStorePopup::AttemptToPurchaseMarketItem(const ItemPtr& item, const st
 
     data->AddMarketItemConverter(*item);
     RecordUpgrade(item, price);
-    for (const CurrencyAmount& paid : costs) ReportGemsSpent(ANALYTICS_PURCHASE_AREA_ID, item->MarketPurchaseID(), paid);
+    for (const CurrencyAmount& paid : costs)
+        ReportGemsSpent(ANALYTICS_PURCHASE_AREA_ID, item->MarketPurchaseID(), paid);
 
     if (const auto row = FindRow(ListOf(*item)->rows, item)) row->PlayUpgradeEffect();
     marketItemPurchasePopup->ClosePopup();

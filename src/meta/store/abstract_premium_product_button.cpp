@@ -36,7 +36,8 @@ void AbstractPremiumProductButton::DisplaySharedParts(const AbstractPremiumProdu
     if (shared.shopBadgeController) shared.shopBadgeController->SetValueMultiplier(product.ValueMultiplier());
 
     if (shared.infiniteLives) shared.infiniteLives->SetActive(product.HasInfiniteLives());
-    if (shared.infiniteLivesText) shared.infiniteLivesText->SetText(PNUtils::SimpleTimerString(product.InfiniteLives()));
+    if (shared.infiniteLivesText)
+        shared.infiniteLivesText->SetText(PNUtils::SimpleTimerString(product.InfiniteLives()));
 }
 
 void AbstractPremiumProductButton::SetBadge(const std::string& badgeID) {

@@ -8,7 +8,8 @@
 namespace {
 
 Ref<ShopDisplayer> Shelf(kit::Node panel, std::string name) {
-    const auto list = kit::ScrollList(panel, std::move(name), Axis::Horizontal, {.spacing = 20, .padding = {24, 14, 24, 0}});
+    const auto list =
+        kit::ScrollList(panel, std::move(name), Axis::Horizontal, {.spacing = 20, .padding = {24, 14, 24, 0}});
     list.Fill({26, 50, 26, 32}).Animated("store_shelf").Hidden();
     return list.Object().AddComponent<ShopDisplayer>(kit::ContentOf(list));
 }
