@@ -89,6 +89,7 @@ void KeepGoingPopup::OfferPowerUp() {
     const std::string& id = keepGoingData->PowerUpToUse()->ID();
     parts.powerUpObject->SetActive(true);
     parts.powerUpDisplay->InitializePowerUpDisplay(id);
+    parts.powerUpName->SetText(keepGoingData->PowerUpToUse()->DisplayName());
     parts.purchasePowerupCostLabel->SetText(
         PNUtils::CreateCostString({HARD_CURRENCY_ID, Data().QuickContinueCost()}, true));
     parts.purchasePowerUpUseButton->SetInteractable(CanPayForContinue() ||

@@ -40,6 +40,7 @@ public:
 
         Ref<SceneObject> powerUpObject;
         Ref<AbstractPowerUpDisplay> powerUpDisplay;
+        Ref<Text> powerUpName;
         Ref<Text> powerUpAmountDisplay;
         Ref<Text> tryAgainPowerUpLabel;
         Ref<Button> powerUpUseButton;

@@ -21,7 +21,7 @@ struct OfferCard {
 OfferCard BuildOfferCard(kit::Node row, std::string name, kit::CardStyle style) {
     const kit::Node card = kit::Card(row, std::move(name), style).Size(560, 276).Hidden();
     return {.card = card,
-            .stage = kit::Box(card, "Stage").Size(180, 180).At(kit::LEFT, {36, 6}),
+            .stage = kit::Box(card, "Stage").Size(180, 180).At(kit::LEFT, {36, 22}),
             .label = kit::Value(card, "Offer", kit::STRONG.Sized(40)).Size(310, 104).At(kit::TOP_RIGHT, {-16, -18})};
 }
 
@@ -38,7 +38,7 @@ void BuildOffers(kit::Node body, KeepGoingPopup::Parts& parts) {
 
     const OfferCard video = BuildOfferCard(row, "Video", kit::CardStyle::Premium);
     kit::Glow(video.stage, 260, kit::WHITE);
-    kit::Icon(video.stage, "Video", 160).CentredAt(kit::CENTRE).Animated(kit::BOB);
+    kit::Icon(video.stage, "Video", 160).CentredAt(kit::CENTRE, {0, -16}).Animated(kit::BOB);
     parts.videoAdObject = video.card;
     parts.watchVideoLabel = video.label;
     parts.watchVideoButton = video.AddButton("Button - Video", "KeepGoing_Watch", kit::Tone::Premium);
@@ -48,6 +48,7 @@ void BuildOffers(kit::Node body, KeepGoingPopup::Parts& parts) {
     parts.powerUpDisplay = BuildPowerUpPicture(powerUp.stage, "Picture", 180);
     parts.powerUpAmountDisplay =
         kit::LabelOf(kit::Badge(powerUp.stage, "Held").CentredAt(kit::BOTTOM_RIGHT, {-16, 16}));
+    parts.powerUpName = kit::Value(powerUp.card, "Name", kit::STRONG.Sized(28)).Size(220, 44).At(kit::BOTTOM_LEFT, {16, 24});
     parts.tryAgainPowerUpLabel = powerUp.label;
     parts.powerUpUseButton = powerUp.AddButton("Button - Use", "KeepGoing_Use", kit::Tone::Go);
     parts.purchasePowerUpUseButton = powerUp.AddButton("Button - Buy", "", kit::Tone::Go);
@@ -63,7 +64,7 @@ Ref<KeepGoingPopup> Build(Ref<SceneObject> root) {
     BuildOffers(dialog.body, parts);
     parts.tipsPanel = kit::Well(dialog.body, "Tip").AsRow({.spacing = 14, .padding = {24, 10}}).Hidden().Object();
     kit::Icon(parts.tipsPanel, "Info", 52);
-    parts.tipText = kit::Value(parts.tipsPanel, "Text", kit::CAPTION.Coloured(kit::INK)).Height(76);
+    parts.tipText = kit::Value(parts.tipsPanel, "Text", kit::CAPTION.Coloured(kit::INK).Left()).Height(76);
     const auto decline = kit::Button(dialog.buttons, "Button - Decline", "KeepGoing_Decline", kit::Tone::Quiet);
 
     const auto popup = MakePopup<KeepGoingPopup>(root, parts);

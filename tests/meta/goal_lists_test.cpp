@@ -1,0 +1,29 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/controls/button.h"
+#include "meta/goals/goal_layouts.h"
+#include "progression/goals/achievement_instance.h"
+#include "support/services_fixture.h"
+
+TEST(GoalLists, ClaimedAchievementSinksAndEachGoStillSpeaksOnce) {
+    ServicesFixture game;
+    game.StartServices();
+    const GoalPtr finished = game.Data().GetAchievementByID("achievement_tips");
+    finished->FakeCompletion();
+    const auto list = BuildAchievementList(SceneObject::Create("Screen"), "Achievements");
+    std::vector<GoalPtr> goneAfter;
+    list->OnAchievementGoSelected.Add(&game, [&](GoalPtr goal) { goneAfter.push_back(goal); });
+    game.RunFrames();
+
+    const auto first = list->CollectableAchievementDisplays().front();
+    ASSERT_EQ(first->GoalInstance(), finished);
+    EXPECT_FALSE(first->GoButton()->Object().IsActiveSelf());
+    first->HandleClaim();
+    game.RunFrames();
+
+    EXPECT_TRUE(finished->HasReceivedPayout());
+    EXPECT_EQ(list->GoalDisplays()[game.Data().GetVisibleAchievements().size() - 1]->GoalInstance(), finished);
+    first->GoButton()->OnClick();
+    EXPECT_THAT(goneAfter, testing::ElementsAre(first->GoalInstance()));
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
+}
