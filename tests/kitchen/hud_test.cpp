@@ -67,7 +67,8 @@ TEST(Hud, InstructionsBecomeOneViewForEachToken) {
     std::string views;
     for (const auto& view : display.Object().Child(0).Children()) views += view->Name().substr(0, 3) + " ";
     EXPECT_EQ(views, "Ing Plu Ing Arr App Equ Ing Div App Equ Ing ");
-    EXPECT_THAT(std::exchange(kitchen.log.errors, {}), testing::ElementsAre(testing::HasSubstr("Unrecognized token: *")));
+    EXPECT_THAT(std::exchange(kitchen.log.errors, {}),
+                testing::ElementsAre(testing::HasSubstr("Unrecognized token: *")));
 }
 
 TEST(PauseMenu, ChosenPowerUpIsUsedOnceOnResumingAndThePickedDishStaysOnTheBar) {
@@ -92,7 +93,11 @@ TEST(PauseMenu, ChosenPowerUpIsUsedOnceOnResumingAndThePickedDishStaysOnTheBar) 
 }
 
 TEST(PauseMenu, QuittingTakesALifeOnlyWhenThereIsOneToLose) {
-    struct Case { int64_t lives; bool infinite; int64_t left; };
+    struct Case {
+        int64_t lives;
+        bool infinite;
+        int64_t left;
+    };
     for (const Case c : {Case{4, false, 3}, Case{0, false, 0}, Case{4, true, 4}}) {
         SCOPED_TRACE(Format("{0} lives, infinite: {1}", c.lives, c.infinite));
         Kitchen kitchen({});

@@ -1,7 +1,7 @@
 #include "kitchen/popups/fail_popup.h"
 #include "kitchen/popups/keep_going_popup.h"
-#include "screen_fixture.h"
 #include "platform/platform.h"
+#include "screen_fixture.h"
 
 namespace {
 
@@ -44,7 +44,12 @@ TEST(KeepGoing, VideoContinuesOnceAndOnlyWhenItWasWatched) {
 }
 
 TEST(KeepGoing, PowerUpIsTakenFromStockOrBoughtAtTheShownPrice) {
-    struct Case { int64_t held, gems; const char* button; int64_t heldAfter, gemsAfter; bool goesOn; };
+    struct Case {
+        int64_t held, gems;
+        const char* button;
+        int64_t heldAfter, gemsAfter;
+        bool goesOn;
+    };
     for (const Case c : {Case{2, 8, "Button - Use", 1, 8, true}, Case{0, 8, "Button - Buy", 0, 0, true},
                          Case{0, 7, "Button - Buy", 0, 7, false}}) {
         SCOPED_TRACE(Format("{0} held, {1} gems", c.held, c.gems));

@@ -32,7 +32,8 @@ public:
 
     /// What the text on that path says; empty when it is switched off.
     std::string TextAt(std::string_view path) const {
-        for (SceneObject* root : {&kitchen->Object(), &Corvane::ServiceLocator::Get<Corvane::PopupManager>()->Object()}) {
+        for (SceneObject* root :
+             {&kitchen->Object(), &Corvane::ServiceLocator::Get<Corvane::PopupManager>()->Object()}) {
             for (const auto& text : root->GetComponentsInChildren<Text>()) {
                 if (text->Object().Path().ends_with(path)) return text->GetText();
             }

@@ -48,7 +48,8 @@ void BuildOffers(kit::Node body, KeepGoingPopup::Parts& parts) {
     parts.powerUpDisplay = BuildPowerUpPicture(powerUp.stage, "Picture", 180);
     parts.powerUpAmountDisplay =
         kit::LabelOf(kit::Badge(powerUp.stage, "Held").CentredAt(kit::BOTTOM_RIGHT, {-16, 16}));
-    parts.powerUpName = kit::Value(powerUp.card, "Name", kit::STRONG.Sized(28)).Size(220, 44).At(kit::BOTTOM_LEFT, {16, 24});
+    parts.powerUpName =
+        kit::Value(powerUp.card, "Name", kit::STRONG.Sized(28)).Size(220, 44).At(kit::BOTTOM_LEFT, {16, 24});
     parts.tryAgainPowerUpLabel = powerUp.label;
     parts.powerUpUseButton = powerUp.AddButton("Button - Use", "KeepGoing_Use", kit::Tone::Go);
     parts.purchasePowerUpUseButton = powerUp.AddButton("Button - Buy", "", kit::Tone::Go);
