@@ -66,7 +66,8 @@ TEST(Judging, DecidesALevelByItsRules) {
 }
 
 TEST(Judging, WaitsForATutorialAndHappensOnce) {
-    KitchenFixture kitchen({.rules = {Rule("served", "Victory", 2), Rule("burn", "Failure", 1), Rule("trash", "Failure", 1)}});
+    KitchenFixture kitchen(
+        {.rules = {Rule("served", "Victory", 2), Rule("burn", "Failure", 1), Rule("trash", "Failure", 1)}});
     TutorialManager::SetInTutorial(true);
     Burn(kitchen);
     Trash(kitchen);

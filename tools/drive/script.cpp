@@ -68,7 +68,7 @@ void Network(Call& call) {
 }
 
 void Play(Call& call) {
-    const bool idle = call.rest == "idle";
+    const bool idle = call.rest.starts_with("idle");
     if (idle) call.Word();
     LevelPlayer player(call.driver, idle ? LevelPlayer::Effort::Idle : LevelPlayer::Effort::Good);
     call.rest.empty() ? call.print(player.PlayToResult()) : player.PlayFor(call.Number());
