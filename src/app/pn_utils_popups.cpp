@@ -20,7 +20,6 @@ constexpr auto NO_AD_BODY_LOCKEY = "UI_Message_22";
 constexpr auto COMING_SOON_TITLE_LOCKEY = "PlayerMessage_36";
 constexpr auto COMING_SOON_BODY_LOCKEY = "UI_Message_30";
 constexpr auto NO_LINK_BODY_LOCKEY = "Link_Missing";
-constexpr auto RATING_POPUP_ID = "RatingPopup";
 
 std::string Translate(const std::string& key) {
     return ServiceLocator::Get<DataManager>()->GetTranslation(key);
@@ -65,7 +64,7 @@ void OpenPremiumStore(PremiumStoreState state) {
 
 void AskForRating(Action onRatingClear) {
     const Ref<DataManager> data = ServiceLocator::Get<DataManager>();
-    const Ref<RatingPopup> popup = IsRatingDue(*data) ? Open<RatingPopup>(RATING_POPUP_ID) : nullptr;
+    const Ref<RatingPopup> popup = IsRatingDue(*data) ? Open<RatingPopup>(RatingPopup::POPUP_ID) : nullptr;
     if (!popup) return onRatingClear();
 
     const auto onRated = [data, onRatingClear] {

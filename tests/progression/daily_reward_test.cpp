@@ -13,7 +13,7 @@ struct DailyReward : ProgressionFixture {
     void Collect(bool doubled = false) {
         bool collected = false;
         Data().CollectDailyReward(doubled, {this, [&] { collected = true; }});
-        SettledPopup<GiftBoxPopup>()->ClaimReward();
+        SettledPopup<GiftBoxPopup>()->HandleClaimButton();
         ASSERT_TRUE(RunUntil([&] { return collected; }));
     }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/scene/template.h"
 #include "framework/popups/animated_popup.h"
 
@@ -41,6 +39,7 @@ public:
 
         Ref<SceneObject> fullCandyMachine;
         Ref<SceneObject> emptyCandyMachine;
+        Ref<Text> timerReductionText;
         Ref<Button> watchAdForTimerReductionButton;
         Ref<Button> spendGemsToReduceTimerButton;
         Ref<UICurrencyDisplay> spendGemsToReduceTimerText;

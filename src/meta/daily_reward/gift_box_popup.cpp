@@ -2,16 +2,24 @@
 
 #include <utility>
 
-#include "progression/rewards/item_reward.h"
+#include "app/audio/audio_manager.h"
+#include "meta/daily_reward/reward_display.h"
+#include "progression/rewards/multi_reward_reward.h"
 
-void GiftBoxPopup::ShowReward(std::shared_ptr<ItemReward> reward, bool hasDoubledReward, Action onRewardClaimed) {
-    // TODO: show the box and what comes out of it.
-    shownReward = std::move(reward);
-    isDoubled = hasDoubledReward;
-    onClaimed = std::move(onRewardClaimed);
+void GiftBoxPopup::ShowReward(std::shared_ptr<ItemReward> reward, bool doubled, Action onClaimed) {
+    displayedReward = std::move(reward);
+    hasDoubledReward = doubled;
+    onRewardClaimed = std::move(onClaimed);
+
+    const auto bundle = std::dynamic_pointer_cast<MultiRewardReward>(displayedReward);
+    for (const auto& shown : bundle ? bundle->InternalRewards() : RewardList{displayedReward}) {
+        displayTemplate.Instantiate(giftRewardParent)->DisplayReward(shown, hasDoubledReward);
+    }
 }
 
-void GiftBoxPopup::ClaimReward() {
-    const auto reward = std::exchange(shownReward, nullptr);
-    if (reward) reward->ApplyReward(isDoubled, {this, [this] { ClosePopup(onClaimed); }});
+void GiftBoxPopup::HandleClaimButton() {
+    const auto reward = std::exchange(displayedReward, nullptr);
+    if (!reward) return;
+    PlaySFX("sfx/reward");
+    reward->ApplyReward(hasDoubledReward, {this, [this] { ClosePopup(onRewardClaimed); }});
 }

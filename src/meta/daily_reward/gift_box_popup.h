@@ -6,21 +6,28 @@
 #include "framework/popups/animated_popup.h"
 
 class ItemReward;
+class RewardDisplay;
 
-/// Shows a reward coming out of a gift box, and grants it when the player claims it.
+/// Shows a reward, or each part of a bundle, coming out of a gift box, and grants it when the player claims it.
 class GiftBoxPopup : public Corvane::AnimatedPopup {
 public:
     static constexpr const char* POPUP_ID = "Popup_GiftBoxReward";
 
+    GiftBoxPopup(Template<RewardDisplay> displayTemplate, Ref<SceneObject> giftRewardParent)
+        : displayTemplate(std::move(displayTemplate)), giftRewardParent(std::move(giftRewardParent)) {}
+
     /// Calls back once the reward has been granted and the popup has closed.
-    void ShowReward(std::shared_ptr<ItemReward> reward, bool hasDoubledReward, Action onRewardClaimed);
-    /// The claim button.
-    void ClaimReward();
+    void ShowReward(std::shared_ptr<ItemReward> reward, bool doubled, Action onClaimed);
+    /// Only the first press counts.
+    void HandleClaimButton();
 
 private:
-    std::shared_ptr<ItemReward> shownReward;
-    bool isDoubled = false;
-    Action onClaimed;
+    Template<RewardDisplay> displayTemplate;
+    Ref<SceneObject> giftRewardParent;
+    /// Null once it has been claimed.
+    std::shared_ptr<ItemReward> displayedReward;
+    bool hasDoubledReward = false;
+    Action onRewardClaimed;
 };
 
 Template<GiftBoxPopup> GiftBoxPopupTemplate();

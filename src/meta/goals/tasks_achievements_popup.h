@@ -6,6 +6,7 @@
 
 class AchievementDisplayController;
 class DailyTaskDisplayController;
+class RewardDisplay;
 class TabController;
 
 /// The daily tasks and the achievements, on a tab each. It opens on the achievements only when one can be claimed.
@@ -17,6 +18,8 @@ public:
         Ref<DailyTaskDisplayController> taskPanel;
         Ref<SceneObject> taskNotificiationIcon;
         Ref<SceneObject> bigRewardIcon;
+        Ref<RewardDisplay> prizeDisplay;
+        Ref<SceneObject> prizeReceivedMark;
         Ref<AchievementDisplayController> achievementPanel;
         Ref<SceneObject> achievementNotificiationIcon;
     };
@@ -39,7 +42,7 @@ public:
 
 private:
     void ShowGems(int64_t balance);
-    void UpdateNotificationIcons();
+    void UpdateClaimables();
     void HandleGoalGo(GoalPtr goal) { OnGoalGoSelected(this, std::move(goal)); }
 
     Parts parts;

@@ -11,11 +11,12 @@ public:
     /// One of the two runs once the popup has closed.
     void Initialize(Action onRated, Action onDismissed);
     void HandleRateButton();
-    void HandleExitButton() { ClosePopup(onRatingDismissed); }
+    void HandleExitButton();
 
 private:
     Action onRatedCallback;
     Action onRatingDismissed;
+    bool hasAnswered = false;
 };
 
 Template<RatingPopup> RatingPopupTemplate();

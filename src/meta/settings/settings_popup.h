@@ -11,6 +11,7 @@ class Toggle;
 class SettingsPopup : public Corvane::AnimatedPopup {
 public:
     static constexpr auto VERSION_FORMATTER = "v{0}";
+    static constexpr auto DAILY_REWARD_TUTORIAL_FLAG = "DailyRewardTutorial";
 
     enum class SettingsState { Settings, Languages, Credits };
 
@@ -35,7 +36,7 @@ public:
     void HandleStoreButton();
     void HandleShowAchievementButton();
 
-    void StartStep() override;
+    void OnPopupWillOpen(Ref<Corvane::PopupManager> manager) override;
 
 private:
     void ShowPage(SettingsState page);

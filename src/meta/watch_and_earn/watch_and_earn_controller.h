@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 
+class ParticleSystem;
 class Text;
 
 namespace Corvane::inline Ads {
@@ -19,9 +20,10 @@ public:
     struct Parts {
         Ref<Text> avaliableWatchCounter;
         Ref<Text> rewardAmountDisplay;
-        /// Lies over the watch button while there is nothing to watch.
+        /// Lies over the watch button while there is nothing to watch, and holds the countdown.
         Ref<SceneObject> noVideosBacking;
         Ref<Text> timerWaitComponent;
+        Ref<ParticleSystem> celebration;
     };
 
     explicit WatchAndEarnController(Parts parts) : parts(std::move(parts)) {}
@@ -33,8 +35,10 @@ public:
 private:
     void UpdateUI();
     void UpdateTimer();
-    void HandleVideoReward(std::shared_ptr<Corvane::PlacementReward> reward);
-    void HandleVideoClosed() { UpdateUI(); }
+    void HandleVideoReward(std::shared_ptr<const Corvane::PlacementReward> reward);
+    void HandleVideoClosed();
 
     Parts parts;
+    /// A reward that is still to be celebrated, once its video no longer covers the panel.
+    bool hasEarned = false;
 };
