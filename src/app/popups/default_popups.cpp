@@ -6,11 +6,14 @@
 #include "meta/offers/bundle_offer_popup.h"
 #include "meta/offers/get_more_lives_popup.h"
 #include "meta/offers/shop_offer_popup.h"
+#include "meta/settings/rating_popup.h"
 #include "meta/store/premium_store_popup.h"
+#include "meta/watch_and_earn/watch_and_earn_popup.h"
 
 std::vector<Template<Corvane::Popup>> DefaultPopups() {
     return {
         GenericPopupTemplate(),   GiftBoxPopupTemplate(),     WorldUnlockedPopupTemplate(), PremiumStorePopupTemplate(),
         ShopOfferPopupTemplate(), BundleOfferPopupTemplate(), GetMoreLivesPopupTemplate(),
+        RatingPopupTemplate(), WatchAndEarnPopupTemplate(),
     };
 }

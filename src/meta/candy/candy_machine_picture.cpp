@@ -10,7 +10,8 @@
 
 void CandyMachinePicture::CreateStep() {
     const auto data = Corvane::ServiceLocator::Get<DataManager>();
-    data->AddInventoryUpdateListener(PNConstants::CANDY_MACHINE_KEY, {this, &CandyMachinePicture::ShowLevel});
+    data->AddInventoryUpdateListener(PNConstants::CANDY_MACHINE_KEY,
+                                     {this, [this](int64_t level, int64_t) { ShowLevel(level); }});
     ShowLevel(data->GetInventoryItemCount(PNConstants::CANDY_MACHINE_KEY));
 }
 

@@ -44,16 +44,17 @@ void DailyRewardPopup::UpdateCells() {
     const int next = data->GetCurrentDailyRewardIndex();
     const auto& cells = parts.dailyRewardDisplays;
     if (std::ssize(week) != WEEK_LENGTH || std::ssize(cells) != WEEK_LENGTH) {
-        Log::Error(
-            "Current reward weeka nd daily reward displays are not the correct length. Should both be size: {0}",
-            WEEK_LENGTH);
+        Log::Error("Current reward weeka nd daily reward displays are not the correct length. Should both be size: {0}",
+                   WEEK_LENGTH);
     }
 
     for (int day = 0; day < std::ssize(cells); ++day) {
         cells[day]->Object().SetActive(day < std::ssize(week));
         if (day >= std::ssize(week)) continue;
         using enum DailyRewardDisplay::DailyRewardWeekLocations;
-        const auto location = day == GetTodayIndex(next) ? Today : day == GetTomorrowIndex(next) ? Tomorrow : AnotherDay;
+        const auto location = day == GetTodayIndex(next)      ? Today
+                              : day == GetTomorrowIndex(next) ? Tomorrow
+                                                              : AnotherDay;
         cells[day]->SetupDailyRewardCell(week[day], location, day < next, hasDoubledReward);
     }
 }

@@ -13,7 +13,8 @@ using namespace Corvane;
 void TasksAchievementsPopup::OnPopupWillOpen(Ref<PopupManager> manager) {
     AnimatedPopup::OnPopupWillOpen(manager);
     const auto data = ServiceLocator::Get<DataManager>();
-    data->AddCurrencyUpdateListener(PNConstants::HARD_CURRENCY_ID, {this, &TasksAchievementsPopup::ShowGems});
+    data->AddCurrencyUpdateListener(PNConstants::HARD_CURRENCY_ID,
+                                    {this, [this](int64_t balance, int64_t) { ShowGems(balance); }});
     ShowGems(data->GetCurrencyValue(PNConstants::HARD_CURRENCY_ID));
 
     parts.taskPanel->OnDailyTaskGoSelected.Add(this, &TasksAchievementsPopup::HandleGoalGo);

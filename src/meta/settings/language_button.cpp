@@ -3,6 +3,7 @@
 #include "app/language/language_manager.h"
 #include "app/pn_utils.h"
 #include "app/streaming/resource_manager.h"
+#include "engine/core/engine.h"
 #include "engine/text/localization.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
@@ -18,7 +19,8 @@ void LanguageButton::CreateStep() {
 void LanguageButton::DisplayLanguage(std::shared_ptr<LanguageData> newLanguage) {
     language = std::move(newLanguage);
     const auto resources = ServiceLocator::Get<ResourceManager>();
-    parts.languageIcon->SetSprite(resources->GetSprite(ResourceManager::PREBAKED_LANGUAGE_ICONS_KEY, language->IconID()));
+    parts.languageIcon->SetSprite(
+        resources->GetSprite(ResourceManager::PREBAKED_LANGUAGE_ICONS_KEY, language->IconID()));
     parts.languageName->SetText(language->DisplayName());
     Object().SetName("Language - " + language->ID());
     LanguageLocalized();
@@ -36,6 +38,7 @@ void LanguageButton::HandleButtonPressed() {
 
 void LanguagesButtonController::Populate() {
     const auto languages = ServiceLocator::Get<LanguageManager>()->GetAllAvailableLanguageData();
-    const auto buttons = PNUtils::PopulateContentArea(int(languages.size()), languageButtonsArea, templateLanguageButton);
+    const auto buttons =
+        PNUtils::PopulateContentArea(int(languages.size()), languageButtonsArea, templateLanguageButton);
     for (size_t i = 0; i < languages.size(); ++i) buttons[i]->DisplayLanguage(languages[i]);
 }

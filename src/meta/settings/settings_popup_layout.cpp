@@ -73,8 +73,8 @@ void BuildCreditsPage(kit::Node page) {
     kit::Label(thanks, "Credits_Thanks", kit::STRONG).Height(100);
 
     const kit::Node roll = kit::Column(content, "Roll", {.spacing = 12}).Width(600).Grow();
-    for (const auto& [icon, credit] : {std::pair{"ChefHat", "Credits_Game"}, {"Book", "Credits_Font"},
-                                       {"Music", "Credits_Music"}}) {
+    for (const auto& [icon, credit] :
+         {std::pair{"ChefHat", "Credits_Game"}, {"Book", "Credits_Font"}, {"Music", "Credits_Music"}}) {
         const auto card = kit::Well(roll, credit).Height(156).AsRow({.padding = {24, 8}});
         kit::Icon(card, icon, 92);
         const kit::Node texts = kit::Column(card, "Texts", {.spacing = 0}).Width(400).Grow();
