@@ -12,8 +12,8 @@
 
 std::vector<Template<Corvane::Popup>> DefaultPopups() {
     return {
-        GenericPopupTemplate(),   GiftBoxPopupTemplate(),     WorldUnlockedPopupTemplate(), PremiumStorePopupTemplate(),
-        ShopOfferPopupTemplate(), BundleOfferPopupTemplate(), GetMoreLivesPopupTemplate(),
-        RatingPopupTemplate(), WatchAndEarnPopupTemplate(),
+        GenericPopupTemplate(),      GiftBoxPopupTemplate(),   WorldUnlockedPopupTemplate(),
+        PremiumStorePopupTemplate(), ShopOfferPopupTemplate(), BundleOfferPopupTemplate(),
+        GetMoreLivesPopupTemplate(), RatingPopupTemplate(),    WatchAndEarnPopupTemplate(),
     };
 }
