@@ -21,5 +21,10 @@ void GiftBoxPopup::HandleClaimButton() {
     const auto reward = std::exchange(displayedReward, nullptr);
     if (!reward) return;
     PlaySFX("sfx/reward");
-    reward->ApplyReward(hasDoubledReward, {this, [this] { ClosePopup(onRewardClaimed); }});
+    reward->ApplyReward(hasDoubledReward, {this, &GiftBoxPopup::HandleRewardApplied});
+}
+
+void GiftBoxPopup::HandleRewardApplied() {
+    OnRewardApplied();
+    ClosePopup(onRewardClaimed);
 }

@@ -16,12 +16,17 @@ public:
     GiftBoxPopup(Template<RewardDisplay> displayTemplate, Ref<SceneObject> giftRewardParent)
         : displayTemplate(std::move(displayTemplate)), giftRewardParent(std::move(giftRewardParent)) {}
 
+    /// Raised in the frame in which the reward is granted, before the popup closes.
+    Event<> OnRewardApplied;
+
     /// Calls back once the reward has been granted and the popup has closed.
     void ShowReward(std::shared_ptr<ItemReward> reward, bool doubled, Action onClaimed);
     /// Only the first press counts.
     void HandleClaimButton();
 
 private:
+    void HandleRewardApplied();
+
     Template<RewardDisplay> displayTemplate;
     Ref<SceneObject> giftRewardParent;
     /// Null once it has been claimed.
