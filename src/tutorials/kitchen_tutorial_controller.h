@@ -1,15 +1,19 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "tutorials/tutorial_segment_controller.h"
 
-/// Plays the kitchen's tutorial segments when a level starts.
-// TODO: the segment runner.
-class KitchenTutorialController : public Component {
+class KitchenController;
+
+/// Plays the kitchen's segments when a level starts, and drops them when the level is left.
+class KitchenTutorialController : public TutorialSegmentController {
 public:
-    void PlayAllValidTutorials() {}
+    void CreateStep() override;
+
+private:
+    std::shared_ptr<TutorialSegment> FindNextTutorial() const override;
+
+    Ref<KitchenController> kitchenController;
 };
 
 /// The root is a child of the kitchen controller's object. That controller is added after this has run.
-inline Ref<KitchenTutorialController> BuildKitchenTutorials(Ref<SceneObject> root) {
-    return root->AddComponent<KitchenTutorialController>();
-}
+Ref<KitchenTutorialController> BuildKitchenTutorials(Ref<SceneObject> root);

@@ -63,7 +63,7 @@ void BindServiceTemplates() {
     ServiceLocator::BindTemplate(BackendTemplate());
     ServiceLocator::BindTemplate(Plain<DataManager>());
     ServiceLocator::BindTemplate(Plain<AdManager>());
-    ServiceLocator::BindTemplate(Plain<TutorialManager>());
+    ServiceLocator::BindTemplate(TutorialManagerTemplate());
     ServiceLocator::BindTemplate(Plain<StoreManager>());
     ServiceLocator::BindTemplate(Plain<AndroidNotificationManager>());
 }

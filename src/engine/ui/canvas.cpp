@@ -7,6 +7,7 @@
 #include "engine/input/pointer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/raycast_filter.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_system.h"
 
@@ -120,6 +121,7 @@ SceneObject* Canvas::HitTree(SceneObject& object, Vec2 world) const {
     }
     if (!inside) return nullptr;
     const Graphic* graphic = IfEnabled(rect->graphic);
-    const bool solid = graphic && graphic->IsRaycastTarget();
+    const auto* filter = dynamic_cast<const RaycastFilter*>(graphic);
+    const bool solid = graphic && graphic->IsRaycastTarget() && (!filter || filter->StopsPointerAt(world));
     return solid || HasHandler<TapHandler>(object) || HasHandler<DragHandler>(object) ? &object : nullptr;
 }

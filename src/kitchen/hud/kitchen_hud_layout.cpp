@@ -139,7 +139,7 @@ void BuildKitchenHud(Ref<SceneObject> root, KitchenParts& parts) {
 
     const auto screens = root->AddChild("Screens");
     const auto canvas = screens->AddComponent<Canvas>(CanvasMode::Camera, KitchenOrder::HUD_SCREENS);
-    const auto highlight = BuildTutorialHighlight(screens).Hidden();
+    const auto highlight = kit::Part(BuildTutorialHighlight(screens)).Hidden();
     parts.failAnimationController = root->AddComponent<LevelFailAnimationController>(
         LevelFailAnimationController::Parts{.currencyGoalBar = hud.currencyEarnedDisplay->Animation(),
                                             .serviceGoalBar = hud.customersServedDisplay->Animation(),

@@ -1,24 +1,41 @@
 #include "tutorials/overlay/tutorial_highlight.h"
 
-namespace {
+#include "engine/input/hit_test.h"
+#include "engine/ui/canvas.h"
 
-constexpr auto ANIMATE_ON_TRIGGER = "FadeOn";
-constexpr auto OPEN_COMPLETE_FLAG = "FadeOnComplete";
-constexpr auto ANIMATE_OFF_TRIGGER = "FadeOff";
-constexpr auto CLOSE_COMPLETE_FLAG = "FadeOffComplete";
-constexpr auto INSTANT_ON_TRIGGER = "InstantOn";
-constexpr auto INSTANT_OFF_TRIGGER = "InstantOff";
-constexpr auto NEW_POSITION_TRIGGER = "NewCircle";
-constexpr auto UPDATE_POSITION_EVENT_FLAG = "PositionNewCircle";
+TutorialHighlightPositioner::TutorialHighlightPositioner(Ref<SceneObject> circleMask,
+                                                         Ref<SceneObject> circleMaskInternal,
+                                                         Ref<SceneObject> circleFront)
+    : circleMask(std::move(circleMask)),
+      circleMaskInternal(std::move(circleMaskInternal)),
+      circleFront(std::move(circleFront)) {}
 
-} // namespace
+void TutorialHighlightPositioner::Apply() {
+    for (const auto& circle : {circleMask, circleFront}) {
+        circle->SetLocalPosition(Object().LocalPosition());
+        circle->SetLocalRotation(Object().LocalRotation());
+    }
+    circleMaskInternal->SetLocalScale(Object().LocalScale());
+    circleFront->SetLocalScale(Object().LocalScale());
+}
+
+TutorialHighlight::TutorialHighlight(Ref<Corvane::AnimatorDriver> highlightAnimation,
+                                     Ref<TutorialHighlightPositioner> highlightPositioner)
+    : highlightAnimation(std::move(highlightAnimation)), highlightPositioner(std::move(highlightPositioner)) {}
+
+bool TutorialHighlight::Enter(HighlightState state, const char* trigger) {
+    if (std::exchange(currentState, state) == state) return false;
+    if (!IsOpen()) subject = nullptr;
+    highlightAnimation->Trigger(trigger);
+    return true;
+}
 
 void TutorialHighlight::Open(Action onOpened) {
-    Enter(HighlightState::Open, ANIMATE_ON_TRIGGER, OPEN_COMPLETE_FLAG, std::move(onOpened));
+    if (Enter(HighlightState::Open, ANIMATE_ON_TRIGGER)) highlightAnimation->AddOneShotEvent(OPEN_COMPLETE_FLAG, onOpened);
 }
 
 void TutorialHighlight::Close(Action onClosed) {
-    Enter(HighlightState::Closed, ANIMATE_OFF_TRIGGER, CLOSE_COMPLETE_FLAG, std::move(onClosed));
+    if (Enter(HighlightState::Closed, ANIMATE_OFF_TRIGGER)) highlightAnimation->AddOneShotEvent(CLOSE_COMPLETE_FLAG, onClosed);
 }
 
 void TutorialHighlight::OpenImmediate() {
@@ -30,16 +47,45 @@ void TutorialHighlight::CloseImmediate() {
 }
 
 void TutorialHighlight::MoveHighlight(Vec2 position, Vec2 scale) {
-    const auto jump = [=, this] {
+    const auto jump = [this, position, scale] {
         SetHighlightPosition(position);
         SetHighlightScale(scale);
     };
     highlightAnimation->AddOneShotEvent(UPDATE_POSITION_EVENT_FLAG, {this, jump});
-    highlightAnimation->Trigger(NEW_POSITION_TRIGGER);
+    highlightAnimation->Trigger(NEW_POSTITION_TRIGGER);
 }
 
-void TutorialHighlight::Enter(HighlightState state, const char* trigger, const char* completeEvent, Action onComplete) {
-    if (std::exchange(currentState, state) == state) return;
-    if (onComplete) highlightAnimation->AddOneShotEvent(completeEvent, std::move(onComplete));
-    highlightAnimation->Trigger(trigger);
+void TutorialHighlight::SetHighlightPosition(Vec2 position) {
+    highlightPositioner->Object().SetPosition(position);
+    highlightPositioner->Apply();
+}
+
+void TutorialHighlight::SetHighlightScale(Vec2 scale) {
+    highlightPositioner->Object().SetLocalScale(scale);
+    highlightPositioner->Apply();
+}
+
+Rect TutorialHighlight::CircleBounds() const {
+    return highlightPositioner->Object().LocalToWorld().Apply(Rect::FromCentre(Vec2(0), Vec2(DIAMETER)));
+}
+
+bool TutorialHighlight::SwallowsTapAt(Vec2 world) const {
+    if (!IsOpen() || isLookingBeneath) return false;
+    return glm::length(highlightPositioner->Object().InverseTransformPoint(world)) > DIAMETER / 2 ||
+           WouldTapNeighbour(world);
+}
+
+bool TutorialHighlight::WouldTapNeighbour(Vec2 world) const {
+    if (!subject) return false;
+    const Vec2 screen = Object().GetComponentInParent<Canvas>()->WorldToScreenPoint(world);
+    isLookingBeneath = true;
+    const auto tapped = HitTest::TapTargetAt(HitTest::FlipY(screen));
+    isLookingBeneath = false;
+    return tapped && !tapped->IsChildOf(*subject) && !subject->IsChildOf(*tapped);
+}
+
+void TutorialHighlight::DisableStep() {
+    currentState = HighlightState::Closed;
+    subject = nullptr;
+    highlightAnimation->RemoveAllEvents();
 }
