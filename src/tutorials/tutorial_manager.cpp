@@ -62,7 +62,8 @@ bool TutorialManager::IsTutorialFlagComplete(const std::string& flag) const {
     return ServiceLocator::Get<DataManager>()->HasPlayerFlag(flag);
 }
 
-std::shared_ptr<TriggeredTutorialData> TutorialManager::GetDataForTriggeredTutorial(const std::string& tutorialID) const {
+std::shared_ptr<TriggeredTutorialData> TutorialManager::GetDataForTriggeredTutorial(
+    const std::string& tutorialID) const {
     return DataManager::GetEntityItemByID(tutorialID, triggeredTutorialData);
 }
 

@@ -53,7 +53,9 @@ public:
 
     // What there is to teach (tutorial_manager.cpp)
     void Initialize();
-    const std::vector<std::shared_ptr<KitchenTutorialSegment>>& KitchenTutorialSegments() const { return kitchenTutorialSegments; }
+    const std::vector<std::shared_ptr<KitchenTutorialSegment>>& KitchenTutorialSegments() const {
+        return kitchenTutorialSegments;
+    }
     const std::vector<std::shared_ptr<MapTutorialSegment>>& MapTutorialSegments() const { return mapTutorialSegments; }
     const auto& TriggeredTutorials() const { return triggeredTutorialData; }
     const std::vector<std::string>& MaplessLevels() const { return maplessNavLevels; }
@@ -76,8 +78,6 @@ public:
     /// While a tutorial runs, the kitchen holds its clock, patience, burning and fever.
     static bool InTutorial();
     static void SetInTutorial(bool running);
-    /// Takes the overlay out of the way of a screen that must be usable in the middle of a tutorial.
-    void SetSteppedAside(bool aside);
 
     /// Without a camera, these two use the one that draws the object.
     Vec2 GetCanvasPosition(const SceneObject& object, Ref<Camera> camera = {}) const;

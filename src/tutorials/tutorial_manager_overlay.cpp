@@ -45,14 +45,9 @@ void TutorialManager::EnableTutorial() {
 
 void TutorialManager::DisableTutorial() {
     parts.ftueCanvas->Object().SetActive(false);
-    SetSteppedAside(false);
     SetInputBlocked(false);
     SetInTutorial(false);
     if (const auto panel = std::exchange(tutorialPowerupPanel, nullptr)) panel->Object().Destroy();
-}
-
-void TutorialManager::SetSteppedAside(bool aside) {
-    parts.ftueCanvas->Object().SetLocalAlpha(aside ? 0 : 1);
 }
 
 Vec2 TutorialManager::GetCanvasPosition(const SceneObject& object, Ref<Camera> camera) const {
@@ -108,8 +103,7 @@ Ref<PowerupPanel> TutorialManager::TutorialPowerupPanel() {
 }
 
 void TutorialManager::LateStep() {
-    const SceneObject& overlay = parts.ftueCanvas->Object();
-    if (!overlay.IsActiveSelf() || overlay.LocalAlpha() == 0) return;
+    if (!parts.ftueCanvas->Object().IsActiveSelf()) return;
     ArrangeOverlay();
     WatchForDeadEnd();
 }

@@ -4,8 +4,8 @@
 #include "framework/popups/popup_manager.h"
 #include "tutorials/tutorial_manager.h"
 
-/// A tutorial that is written as a routine, and the words that such routines are written in. Whatever a script waits for
-/// is forgotten when its routine is stopped or its scene is left.
+/// A tutorial that is written as a routine, and the words that such routines are written in. Whatever a script waits
+/// for is forgotten when its routine is stopped or its scene is left.
 class TutorialScript : public Component {
 protected:
     using PointerState = TutorialPointer::PointerState;

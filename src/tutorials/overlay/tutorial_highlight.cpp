@@ -31,11 +31,13 @@ bool TutorialHighlight::Enter(HighlightState state, const char* trigger) {
 }
 
 void TutorialHighlight::Open(Action onOpened) {
-    if (Enter(HighlightState::Open, ANIMATE_ON_TRIGGER)) highlightAnimation->AddOneShotEvent(OPEN_COMPLETE_FLAG, onOpened);
+    if (Enter(HighlightState::Open, ANIMATE_ON_TRIGGER))
+        highlightAnimation->AddOneShotEvent(OPEN_COMPLETE_FLAG, onOpened);
 }
 
 void TutorialHighlight::Close(Action onClosed) {
-    if (Enter(HighlightState::Closed, ANIMATE_OFF_TRIGGER)) highlightAnimation->AddOneShotEvent(CLOSE_COMPLETE_FLAG, onClosed);
+    if (Enter(HighlightState::Closed, ANIMATE_OFF_TRIGGER))
+        highlightAnimation->AddOneShotEvent(CLOSE_COMPLETE_FLAG, onClosed);
 }
 
 void TutorialHighlight::OpenImmediate() {

@@ -29,11 +29,15 @@ Ref<TutorialDialogueBox> BuildTutorialDialogueBox(Ref<SceneObject> parent) {
                              .At(kit::TOP_LEFT, {30, 32});
     kit::Label(nameTag, "Tutorial_Mentor_Name", kit::OUTLINED_SMALL).Fill({16, 4, 16, 8});
     const kit::Node corner = kit::Box(bubble, "Continue").CentredAt(kit::BOTTOM_RIGHT, {-26, 28});
-    const auto next = kit::RoundButton(kit::Box(corner, "Pulse").Animated(kit::PULSE), "Button - Continue", "ArrowRight", kit::Tone::Go);
+    const auto next = kit::RoundButton(kit::Box(corner, "Pulse").Animated(kit::PULSE), "Button - Continue",
+                                       "ArrowRight", kit::Tone::Go);
 
     const kit::Node portrait = kit::Box(root, "Mentor").Size(240, 240).At(kit::BOTTOM_LEFT);
     kit::Medallion(portrait, "Medallion", 250);
-    const auto mentor = kit::Box(portrait, "Figure").CentredAt(kit::BOTTOM, {0, 40}).Scaled(0.45f)->AddComponent<SkeletonGraphic>("mentor");
+    const auto mentor = kit::Box(portrait, "Figure")
+                            .CentredAt(kit::BOTTOM, {0, 40})
+                            .Scaled(0.45f)
+                            ->AddComponent<SkeletonGraphic>("mentor");
 
     const auto box = root->AddComponent<TutorialDialogueBox>(
         TutorialDialogueBox::Parts{.animationController = AddAnimator(root, "tutorial_dialogue"),

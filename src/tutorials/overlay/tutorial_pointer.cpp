@@ -17,11 +17,11 @@ void TutorialPointer::SetPointerState(PointerState newState) {
     Object().SetActive(newState != PointerState::Off);
     if (std::exchange(currentPointerState, newState) == newState) return;
     switch (newState) {
-    case PointerState::Off: return;
-    case PointerState::Pointing: return pointerAnimations->Trigger(POINT_ANIMATION_TRIGGER);
-    case PointerState::Tapping: return pointerAnimations->Trigger(TAP_ANIMATION_TRIGGER);
-    case PointerState::SwipeLeft: return pointerAnimations->Trigger(SWIPE_LEFT_ANIMATION_TRIGGER);
-    case PointerState::SwipeRight: return pointerAnimations->Trigger(SWIPE_RIGHT_ANIMATION_TRIGGER);
+        case PointerState::Off: return;
+        case PointerState::Pointing: return pointerAnimations->Trigger(POINT_ANIMATION_TRIGGER);
+        case PointerState::Tapping: return pointerAnimations->Trigger(TAP_ANIMATION_TRIGGER);
+        case PointerState::SwipeLeft: return pointerAnimations->Trigger(SWIPE_LEFT_ANIMATION_TRIGGER);
+        case PointerState::SwipeRight: return pointerAnimations->Trigger(SWIPE_RIGHT_ANIMATION_TRIGGER);
     }
     Log::Error("Unrecognized pointer state: {0}", static_cast<int>(newState));
 }

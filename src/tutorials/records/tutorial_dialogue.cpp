@@ -5,14 +5,20 @@
 
 TutorialDialogue::TutorialDialogue(std::string key, bool enableContinue, HorizontalPosition horizontal,
                                    VerticalPosition vertical)
-    : dialogue(std::move(key)), enableContinueButton(enableContinue), horizontalPos(horizontal), verticalPos(vertical) {}
+    : dialogue(std::move(key)),
+      enableContinueButton(enableContinue),
+      horizontalPos(horizontal),
+      verticalPos(vertical) {}
 
 std::string TutorialDialogue::Dialogue() const {
     return Corvane::ServiceLocator::Get<DataManager>()->GetTranslation(dialogue, dialogue);
 }
 
 KeyedRecord TutorialDialogue::Serialize() const {
-    return {{"dialogue", dialogue}, {"enableContinue", enableContinueButton}, {"hPos", horizontalPos}, {"vPos", verticalPos}};
+    return {{"dialogue", dialogue},
+            {"enableContinue", enableContinueButton},
+            {"hPos", horizontalPos},
+            {"vPos", verticalPos}};
 }
 
 void TutorialDialogue::Deserialize(const KeyedRecord& record) {

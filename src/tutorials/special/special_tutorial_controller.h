@@ -6,7 +6,8 @@
 /// the tutorial manager by its id, and is idle until a "SpecialTutorialStep" starts it.
 class SpecialTutorialController : public TutorialScript {
 public:
-    explicit SpecialTutorialController(std::string specialTutorialID) : specialTutorialID(std::move(specialTutorialID)) {}
+    explicit SpecialTutorialController(std::string specialTutorialID)
+        : specialTutorialID(std::move(specialTutorialID)) {}
 
     const std::string& SpecialTutorialID() const { return specialTutorialID; }
 

@@ -46,8 +46,9 @@ void AddIngredientToRecipeAppliance::Begin() {
     const std::string ingredientID = Extra("ingredientID");
     const auto appliance = std::dynamic_pointer_cast<RecipeAppliance>(station->Instance());
     if (!appliance) {
-        Log::Error("Couldn't add ingredient: {0} to appliance in slot {1}. Can only add an ingredient to a recipe appliance.",
-                   ingredientID, station->SlotID());
+        Log::Error(
+            "Couldn't add ingredient: {0} to appliance in slot {1}. Can only add an ingredient to a recipe appliance.",
+            ingredientID, station->SlotID());
     } else if (const auto ingredient = ServiceLocator::Get<DataManager>()->GetIngredientByID(ingredientID)) {
         appliance->AddIngredient(std::make_shared<IngredientInstance>(ingredient, false));
     }

@@ -15,8 +15,8 @@ std::shared_ptr<TutorialStep> CreateOneOf(const std::shared_ptr<const TutorialSt
 } // namespace
 
 std::shared_ptr<TutorialStep> CreateTutorialStep(std::shared_ptr<const TutorialStepData> data) {
-    return CreateOneOf<DialogueTutorialStep, WaitForButtonInteraction, WaitForChefInteractionStep, WaitForCustomerSelect,
-                       WaitForNodeInteraction, WaitForIngredientCooked, WaitForPopupOpen, WaitForPopupClosed,
-                       SpecialTutorialStep, ForceSpawnCustomer, SetCustomerSpawning, SetIngredientBurning,
-                       AddIngredientToRecipeAppliance, SetFlagTutorialStep>(data);
+    return CreateOneOf<DialogueTutorialStep, WaitForButtonInteraction, WaitForChefInteractionStep,
+                       WaitForCustomerSelect, WaitForNodeInteraction, WaitForIngredientCooked, WaitForPopupOpen,
+                       WaitForPopupClosed, SpecialTutorialStep, ForceSpawnCustomer, SetCustomerSpawning,
+                       SetIngredientBurning, AddIngredientToRecipeAppliance, SetFlagTutorialStep>(data);
 }

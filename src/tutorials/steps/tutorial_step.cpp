@@ -15,7 +15,8 @@ void TutorialStep::StartTutorialStep() {
         if (!targetSceneObject) Log::Error("There is no tutorial target \"{0}\".", data->targetObjectName);
     }
     if (ShouldAffectHighlight()) PlaceHighlight();
-    TMan().SetPointerState(data->HasTarget() && !targetSceneObject ? TutorialPointer::PointerState::Off : data->pointerState);
+    TMan().SetPointerState(data->HasTarget() && !targetSceneObject ? TutorialPointer::PointerState::Off
+                                                                   : data->pointerState);
     TMan().SetInputBlocked(data->enableInputBlocker);
     data->HasDialogue() ? TMan().ShowDialogue(*data->dialogue) : TMan().CloseDialogue();
     TMan().OnPlayerStuck.Add(this, &TutorialStep::Complete);
