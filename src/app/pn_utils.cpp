@@ -75,7 +75,8 @@ std::string CreateHardCurrencyAdditionString(const CurrencyAmount& basePrice, co
 }
 
 std::string PercentFloatToString(float fraction, std::string_view format) {
-    return FormatNumber(fraction * 100, format);
+    // Rounded, or 0.15 would read 15.000001.
+    return FormatNumber(std::round(fraction * 100'000) / 1000, format);
 }
 
 int PickByWeight(std::span<const float> weights, float roll) {

@@ -98,6 +98,7 @@ TEST_F(Market, AnApplianceIsSpedUpByAVideoDeliveredForGemsAndClaimed) {
     Tap("Button - Claim");
     TapRow();
     EXPECT_EQ(game->PopupIDs(), IDs{"Store_Market"}) << "An item at its last level sells nothing.";
+    EXPECT_EQ(TextAt("Maxed/Label"), "Maxed");
 
     Start();
     EXPECT_EQ(Balance(), Purse(0, 100 - gems));
@@ -124,7 +125,9 @@ TEST_F(Market, APriceThatCannotBePaidOffersGemsWhichThenMakeUpForCoins) {
     SetBalance(price - gemWorth - 1, 1);
     TapRow();
     EXPECT_EQ(TextAt("Price/Gems/Label"), "2");
-    EXPECT_TRUE(game->CanTap("Button - Watch"));
+    Tap("Button - Watch");
+    EXPECT_EQ(game->PopupIDs().back(), "Watch_And_Earn_Popup");
+    Tap("Button - Close");
     Tap("Button - Buy");
     ASSERT_EQ(game->PopupIDs(), (IDs{"Store_Market", "Market_Purchase_Premium", "Offer_Shop"}));
     EXPECT_EQ(Balance(), Purse(price - gemWorth - 1, 1));

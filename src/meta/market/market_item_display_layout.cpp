@@ -40,7 +40,7 @@ Ref<AbstractMarketItemDisplay> ItemRow(kit::Node parent, std::string name, Kind 
     parts.currentUpgradeLevel = kit::Counter(face, "Stars", "Star", MOST_STARS, 46).At(kit::BOTTOM, {0, 94});
 
     parts.buyButton = Tag(face, "Buy", kit::Tone::Teal, "Unlock");
-    parts.upgradeButton = Tag(face, "Upgrade", kit::Tone::Go, "Upgrade");
+    parts.upgradeButton = Tag(face, "Upgrade", kit::Tone::Go, "ArrowUp");
     parts.speedUpButton = Tag(face, "Speed Up", kit::Tone::Premium, "Truck");
     parts.maxedGraphic = Tag(face, "Maxed", kit::Tone::Gold, "Trophy", "Market_Maxed");
     parts.currencyDisplays = {displays::AsPrice(kit::LabelOf(parts.buyButton)),

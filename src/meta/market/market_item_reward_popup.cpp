@@ -18,10 +18,16 @@ void MarketItemRewardPopup::DisplayMarketItem(std::vector<std::shared_ptr<IMarke
 
 void MarketItemRewardPopup::AddDisplay(const std::shared_ptr<IMarketItem>& item) {
     const Ref<SceneObject> area = parts.marketItemRewardDisplayArea;
+    // Only the form without a level writes the name, but the parcel holds the level that the player lacks.
+    const int64_t deliveredLevel = item->PowerLevel() + 2;
     if (const auto ingredient = std::dynamic_pointer_cast<IngredientData>(item)) {
-        parts.ingredientDisplayTemplate.Instantiate(area)->DisplayIngredient(ingredient);
+        const auto display = parts.ingredientDisplayTemplate.Instantiate(area);
+ display->DisplayIngredient(ingredient);
+ display->DisplayIngredient(ingredient, deliveredLevel);
     } else if (const auto appliance = std::dynamic_pointer_cast<ApplianceData>(item)) {
-        parts.applianceDisplayTemplate.Instantiate(area)->DisplayAppliance(appliance);
+        const auto display = parts.applianceDisplayTemplate.Instantiate(area);
+ display->DisplayAppliance(appliance);
+ display->DisplayAppliance(appliance, deliveredLevel);
     } else {
         Log::Error("No market item display popup could be generate for the market item: {0}", item->MarketName());
     }

@@ -86,10 +86,11 @@ Template<PayoutDisplay> PayoutTemplate() {
 Ref<BundleProductButton> BuildBundle(Ref<SceneObject> root) {
     constexpr Vec2 SIZE{404, 660};
     ProductCard card = Card(root, SIZE, kit::CardStyle::Teal);
-    const kit::Node featured = kit::Card(card.face, "Featured", kit::CardStyle::Gold).Fill();
     const kit::Node stage = Stage(card.face, 250, 86, kit::WHITE);
     const auto picture = kit::Picture(stage, "Picture").Size(266, 250).Animated(kit::BOB);
-    const auto timer = kit::Pill(featured, "Timer", "Timer", 300).Scaled(0.66f).At(kit::TOP_LEFT, {-8, -92});
+    const kit::Node featured = kit::Box(card.face, "Featured").Fill();
+    kit::Highlight(featured);
+    const auto timer = kit::Pill(featured, "Timer", "Timer", 330).Scaled(0.75f).CentredAt(kit::TOP, {0, -294});
 
     const auto gems = displays::Amount(card.face, "Gems", kit::TITLE, 68).Height(72).At(kit::TOP, {0, -322});
     const kit::Node extras = kit::Well(card.face, "Extras").Size(372, 128).At(kit::BOTTOM, {0, 140});
@@ -131,7 +132,8 @@ Ref<ItemProductButton> BuildItemPack(Ref<SceneObject> root) {
     ProductCard card = Card(root, SIZE, kit::CardStyle::Plain);
     const kit::Node stage = Stage(card.face, 250, 104, kit::GOLD);
     const auto picture = kit::Picture(stage, "Picture").Size(250, 250).Animated(kit::BOB);
-    const auto amount = kit::Value(stage, "Amount", kit::TITLE.Sized(68)).Size(160, 90).CentredAt({0.8f, 0.14f});
+    const auto badge = kit::Badge(stage, "Amount", kit::Tone::Teal).Scaled(1.5f).CentredAt({0.12f, 0.16f});
+    const auto amount = kit::LabelOf(badge);
     const auto payout = stage->AddComponent<PayoutDisplay>(picture, std::vector<Ref<Text>>{amount});
     card.shared.description =
         kit::Value(card.face, "Description", kit::CAPTION.Sized(28)).Size(SIZE.x - 40, 118).At(kit::BOTTOM, {0, 140});
