@@ -37,7 +37,6 @@ TEST_F(Shopping, RealMoneyGrantsOnlyWhenConfirmed) {
 TEST_F(Shopping, TheFeaturedBundleGrantsEverythingAndLeavesTheShelf) {
     Start();
     SetBalance(0, 0);
-    Data().SetTimeStampToNow("starterbundle1");
     Open(PremiumStorePopupTemplate());
     Buy("starterbundle1");
     Tap("Button - Confirm");

@@ -22,12 +22,12 @@ void MarketItemRewardPopup::AddDisplay(const std::shared_ptr<IMarketItem>& item)
     const int64_t deliveredLevel = item->PowerLevel() + 2;
     if (const auto ingredient = std::dynamic_pointer_cast<IngredientData>(item)) {
         const auto display = parts.ingredientDisplayTemplate.Instantiate(area);
- display->DisplayIngredient(ingredient);
- display->DisplayIngredient(ingredient, deliveredLevel);
+        display->DisplayIngredient(ingredient);
+        display->DisplayIngredient(ingredient, deliveredLevel);
     } else if (const auto appliance = std::dynamic_pointer_cast<ApplianceData>(item)) {
         const auto display = parts.applianceDisplayTemplate.Instantiate(area);
- display->DisplayAppliance(appliance);
- display->DisplayAppliance(appliance, deliveredLevel);
+        display->DisplayAppliance(appliance);
+        display->DisplayAppliance(appliance, deliveredLevel);
     } else {
         Log::Error("No market item display popup could be generate for the market item: {0}", item->MarketName());
     }

@@ -23,8 +23,9 @@ constexpr float SHELF_PITCH = 392;
 
 /// Stands in the shade behind the items, so that a shelf with few of them is not bare.
 void Clutter(kit::Node plank, Kind kind, int shelf) {
-    const std::array<std::string_view, 2> sprites{kind == Kind::Appliance ? "atlas_market/Pots" : "atlas_market/Jars",
-                                                  kind == Kind::Appliance ? "atlas_market/Crockery" : "atlas_market/Sacks"};
+    const std::array<std::string_view, 2> sprites{
+        kind == Kind::Appliance ? "atlas_market/Pots" : "atlas_market/Jars",
+        kind == Kind::Appliance ? "atlas_market/Crockery" : "atlas_market/Sacks"};
     const kit::Node line = kit::Row(plank, "Clutter", {.spacing = 88}).At(kit::BOTTOM, {0, 64});
     for (int i = 0; i < ROWS_PER_SHELF; ++i) {
         kit::Picture(line, "Prop", sprites[(i + shelf) % 2])->SetColour(kit::WHITE.WithAlpha(0.55f));
@@ -41,7 +42,7 @@ MarketStorePopup::ItemList Cabinet(kit::Node hall, Kind kind) {
     for (int shelf = 0; shelf < SHELVES; ++shelf) {
         const float top = 52 + SHELF_PITCH * static_cast<float>(shelf);
         const kit::Node plank = kit::Surface(cabinet, "Plank", "atlas_market/Plank");
- Clutter(plank.Size(CABINET_WIDTH + 24, 72).At(kit::TOP, {0, -top - 290}), kind, shelf);
+        Clutter(plank.Size(CABINET_WIDTH + 24, 72).At(kit::TOP, {0, -top - 290}), kind, shelf);
         const kit::Node line = kit::Row(cabinet, "Shelf", {.spacing = 12}).At(kit::TOP, {0, -top});
         for (int i = 0; i < ROWS_PER_SHELF; ++i) {
             list.rows.push_back(ItemRow(line, "Item " + std::to_string(list.rows.size() + 1), kind));
