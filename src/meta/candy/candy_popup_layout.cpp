@@ -1,5 +1,6 @@
 #include "app/pn_constants.h"
 #include "app/popups/popup_template.h"
+#include "content/core/translation.h"
 #include "framework/effects/particle_effects.h"
 #include "meta/candy/candy_claim_animation.h"
 #include "meta/candy/candy_machine_picture.h"
@@ -41,7 +42,7 @@ void BuildWaitingMachine(kit::Node area, Parts& parts) {
     BuildCandyMachine(stage, false).At(kit::TOP, {0, 10}).Animated("candy_working");
     displays::AsCountdown(kit::Pill(stage, "Timer", "Timer", 280).CentredAt(kit::TOP, {0, -196}),
                           CandyPopup::CANDY_MACHINE_CONVERTER_ID);
-    parts.timerReductionText = kit::Value(stage, "Saves", kit::CAPTION).Size(460, 44).At(kit::BOTTOM, {0, 140});
+    parts.timerReductionText = kit::Value(stage, "Saves", kit::CAPTION).Size(460, 44).At(kit::BOTTOM, {0, 146});
 
     parts.watchAdForTimerReductionButton =
         kit::Button(stage, "Button - Video", "Candy_SpeedUp", kit::Tone::Premium, "Video")
@@ -97,7 +98,9 @@ void BuildUpgradeDetails(kit::Node area, Parts& parts) {
     parts.upgradeCandyMachineButton = upgrade;
     const auto price = kit::LabelOf(upgrade);
     parts.upgradedCostText = displays::AsPrice(price);
-    upgrade->OnLookChanged.Add(price, [=] { price.Object().SetActive(upgrade->IsInteractable()); });
+    upgrade->OnLookChanged.Add(price, [=] {
+        if (!upgrade->IsInteractable()) price->SetText(Translate("Candy_Max"));
+    });
 }
 
 Ref<CandyPopup> BuildCandyPopup(Ref<SceneObject> root) {

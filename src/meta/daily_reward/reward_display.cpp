@@ -7,13 +7,22 @@
 #include "engine/core/format.h"
 #include "engine/text/text.h"
 #include "framework/popups/popup_manager.h"
-#include "progression/rewards/item_reward.h"
+#include "progression/rewards/powerup_reward.h"
 
 using namespace Corvane;
+
+namespace {
+
+/// Lets the halo around a power-up spill over, so that what is inside looks as large as a coin.
+constexpr float HALO_SCALE = 1.35f;
+
+} // namespace
 
 void RewardDisplay::DisplayReward(std::shared_ptr<ItemReward> reward, bool isDoubled) {
     displayedReward = std::move(reward);
     kit::Show(parts.iconImage, displayedReward->GetDisplaySprite());
+    const bool hasHalo = std::dynamic_pointer_cast<PowerupReward>(displayedReward) != nullptr;
+    parts.iconImage->Object().SetLocalScale(Vec2(hasHalo ? HALO_SCALE : 1));
     const int64_t amount = displayedReward->GetRewardCountValue() * (isDoubled ? 2 : 1);
     parts.amountDisplay->SetText(FormatNumber(amount, PNConstants::NUMBER_FORMATTER));
 }

@@ -19,6 +19,8 @@ CollectableParts BuildRewardAndButtons(kit::Node card) {
     parts.payout = displays::Amount(reward, "Payout", kit::STRONG.Sized(38), 64).CentredAt(kit::CENTRE);
 
     const kit::Node slot = kit::Box(card, "Buttons").Size(280, 116);
+    // Each button covers it, which leaves it to an achievement that waits for an earlier one.
+    kit::Icon(slot, "Lock", 76).CentredAt(kit::CENTRE, {0, 4});
     const auto add = [&](const char* name, const char* key, kit::Tone tone) {
         return kit::Button(slot, name, key, tone).Width(280).CentredAt(kit::CENTRE);
     };

@@ -18,7 +18,7 @@ Ref<Text> BuildPrizeStrip(kit::Node parent, Ref<Toggle> taskTab, Parts& parts) {
 
     const kit::Node prize = parts.bigRewardIcon = kit::Box(strip, "Big Reward").Size(160, 140);
     kit::Sunburst(prize, 240);
-    parts.prizeDisplay = BuildRewardMedallion(prize, "Reward", 150).CentredAt(kit::CENTRE, {0, 4});
+    parts.prizeDisplay = BuildRewardMedallion(prize, "Reward", 144).CentredAt(kit::CENTRE, {0, 14});
     parts.prizeReceivedMark = kit::Icon(prize, "Check", 88).CentredAt(kit::TOP_RIGHT, {-16, -24}).Object();
     kit::Label(strip, "Tasks_PrizeHint", kit::STRONG.Left()).Size(400, 120).Grow();
 

@@ -1,5 +1,6 @@
 #include "services/screens/platform_screens.h"
 
+#include "app/audio/audio_manager.h"
 #include "app/overlay_order.h"
 #include "app/ui_kit/kit.h"
 #include "content/goals/achievement_data.h"
@@ -21,6 +22,11 @@ void OpenOverlay(std::string name, const std::function<void(kit::Node)>& layOut)
     });
 }
 
+void SpringOpen(const kit::DialogParts& dialog) {
+    dialog.panel.Animated(kit::POP);
+    PlaySFX("sfx/popup_open");
+}
+
 /// Only the first press counts, however many come in one frame.
 void Dismisses(Ref<Button> button, Ref<SceneObject> overlay, Action then = {}) {
     button->OnClick.Add(overlay, [overlay, then] {
@@ -30,15 +36,18 @@ void Dismisses(Ref<Button> button, Ref<SceneObject> overlay, Action then = {}) {
     });
 }
 
-void AddAchievementRow(kit::Node list, const AchievementData& achievement, double percent) {
-    auto row = kit::Card(list, achievement.ID(), percent >= 100 ? kit::CardStyle::Done : kit::CardStyle::Plain)
-                   .AsRow({.padding = 20});
-    kit::Icon(row, "Trophy");
-    auto texts = kit::Column(row, "Texts", {.spacing = 0}).Width(560).Grow();
-    kit::Value(texts, "Name", kit::STRONG.Left(), achievement.DisplayName());
+void AddAchievementRow(kit::Node list, const std::string& id, const AbstractGoalData& goal, double percent) {
+    auto row = kit::Card(list, id, percent >= 100 ? kit::CardStyle::Done : kit::CardStyle::Plain)
+                   .AsRow({.padding = {16, 12, 24, 18}});
+    const auto medallion = kit::Medallion(row, "Medallion", 112);
+    const auto icon = kit::Icon(medallion, "Trophy", 72).CentredAt(kit::CENTRE);
+    if (goal.GoalIcon()) kit::Show(icon, *goal.GoalIcon());
+    auto texts = kit::Column(row, "Texts", {.spacing = 0}).Width(480).Grow();
+    kit::Value(texts, "Name", kit::STRONG.Left(), Format(goal.DisplayName(), goal.TargetAmount()));
+    kit::Value(texts, "Goal", kit::CAPTION.Left(), Format(goal.Description(), goal.TargetAmount()));
     auto bar = kit::Bar(row, "Progress", kit::Tone::Gold).Size(260, 56);
     bar->SetFill(float(percent / 100));
-    bar->SetText(FormatNumber(std::floor(percent) / 100, "P0"));
+    bar->SetText(FormatNumber(std::floor(percent + 0.001) / 100, "P0"));
 }
 
 class GameScreens final : public IPlatformScreens {
@@ -54,9 +63,11 @@ public:
     void ConfirmPurchase(const std::string& title, const std::string& price, Callback<bool> onAnswer) override {
         OpenOverlay("StoreConfirmation", [&](kit::Node root) {
             auto dialog = kit::Dialog(root, {.title = "LocalStore_Title", .tone = kit::Tone::Teal});
-            dialog.panel.Animated(kit::POP);
+            SpringOpen(dialog);
+            auto stage = kit::Box(dialog.body, "Stage").Height(200);
+            kit::Sunburst(stage, 360, kit::SKY);
+            kit::Icon(stage, "Shop", 176).CentredAt(kit::CENTRE).Animated(kit::BOB);
             auto card = kit::Card(dialog.body, "Product").AsRow({.padding = 28});
-            kit::Icon(card, "Shop");
             kit::Value(card, "Name", kit::HEADING.Left(), title).Grow();
             kit::Value(card, "Price", kit::HEADING, price);
             kit::Paragraph(dialog.body, "LocalStore_Body");
@@ -70,16 +81,20 @@ public:
     void ShowAchievements(const std::vector<PlatformAchievement>& reported) override {
         OpenOverlay("PlatformAchievements", [&](kit::Node root) {
             auto dialog = kit::Dialog(root, {.title = "LocalAchievements_Title",
-                                             .width = 1200,
-                                             .height = 880,
+                                             .width = 1360,
+                                             .height = 920,
                                              .tone = kit::Tone::Teal,
                                              .closeButton = true});
-            dialog.panel.Animated(kit::POP);
-            auto list = kit::ScrollList(dialog.body, "List", Axis::Vertical).Grow();
+            SpringOpen(dialog);
+            dialog.buttons.Hidden();
+            auto well = kit::Well(dialog.body, "Well").Grow();
+            auto list =
+                kit::ScrollList(well, "List", Axis::Vertical, {.spacing = 12, .padding = {8, 8, 24, 8}}).Fill(8);
             for (const auto& achievement : Corvane::ServiceLocator::Get<DataManager>()->GetAchievements()) {
                 const AchievementData& record = *achievement->GetAchievementData();
                 const auto found = std::ranges::find(reported, record.PlayStoreID(), &PlatformAchievement::id);
-                AddAchievementRow(kit::ContentOf(list), record, found == reported.end() ? 0 : found->percentCompleted);
+                AddAchievementRow(kit::ContentOf(list), record.ID(), *achievement->GoalData(),
+                                  found == reported.end() ? 0 : found->percentCompleted);
             }
             Dismisses(dialog.close, root);
         });
