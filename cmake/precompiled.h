@@ -1,4 +1,4 @@
-// The library headers that nearly every file needs. None of our own, so that editing one rebuilds only its users.
+// What nearly every file includes anyway: the libraries, and the core of the engine.
 
 #include <fmt/format.h>
 #include <tsl/ordered_map.h>
@@ -28,3 +28,10 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/numbers.h"
+#include "engine/core/ordered.h"
+#include "engine/json/json_value.h"
+#include "engine/scene/template.h"

@@ -3,7 +3,9 @@
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
 target_link_libraries(precompiled PUBLIC common_libraries)
+target_include_directories(precompiled PRIVATE ${PROJECT_BINARY_DIR}/include/engine)
 target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+set(precompiled_target precompiled)
 
 function(pantoro_sources result)
     list(TRANSFORM ARGN REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/\\1/*.cpp")
@@ -14,7 +16,7 @@ endfunction()
 
 function(pantoro_common target)
     target_link_libraries(${target} PUBLIC common_libraries ${ARGN})
-    target_precompile_headers(${target} REUSE_FROM precompiled)
+    target_precompile_headers(${target} REUSE_FROM ${precompiled_target})
 endfunction()
 
 # A library of folders in src/. It sees those and the layers that it is ABOVE, and nothing else: its include

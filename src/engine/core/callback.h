@@ -1,12 +1,49 @@
 #pragma once
 
 #include <array>
-#include <cstring>
+#include <bit>
 #include <functional>
 #include <memory>
 #include <type_traits>
 
 #include "engine/core/ref.h"
+
+/// What all callbacks have in common, whatever their arguments. Compiled once, which keeps each new kind cheap.
+class AnyCallback {
+public:
+    AnyCallback() = default;
+    AnyCallback(const AnyCallback&) noexcept;
+    AnyCallback(AnyCallback&&) noexcept;
+    AnyCallback& operator=(const AnyCallback&) noexcept;
+    AnyCallback& operator=(AnyCallback&&) noexcept;
+    ~AnyCallback();
+
+    /// Whether calling it would do anything.
+    explicit operator bool() const { return target && target->owner.IsAlive(); }
+    bool IsOwnedBy(const Lifetime& owner) const { return target && target->owner == owner; }
+    /// Equal when they name the same method of the same owner, or one is a copy of the other.
+    bool operator==(const AnyCallback& other) const;
+
+protected:
+    using MethodId = std::array<size_t, 2>;
+
+    struct Target {
+        virtual ~Target();
+
+        Lifetime owner;
+        MethodId method{};
+    };
+
+    /// Takes the target over.
+    void Bind(Target* newTarget, const Tracked& owner, MethodId method);
+    static const Tracked& Forever();
+
+private:
+    template <class...>
+    friend class Callback;
+
+    std::shared_ptr<Target> target;
+};
 
 /// A function tied to an owner. Calling it does nothing when it is empty or the owner is gone.
 ///
@@ -14,9 +51,8 @@
 ///     popup->ClosePopup({this, [this, id] { Buy(id); }});
 ///
 /// The owner is a pointer or a Ref to a Tracked object. The function takes all of the arguments or none.
-/// Two callbacks are equal when they name the same method of the same owner, or one is a copy of the other.
 template <class... Args>
-class Callback {
+class Callback : public AnyCallback {
 public:
     Callback() = default;
     Callback(std::nullptr_t) {}
@@ -25,12 +61,9 @@ public:
     Callback(Owner* owner, Function function) {
         if (!owner) return;
         if constexpr (std::is_member_function_pointer_v<Function>) {
-            static_assert(sizeof function == sizeof(MethodId));
-            MethodId id;
-            std::memcpy(id.data(), &function, sizeof function);
-            Bind(owner->GetLifetime(), id, Adapt(std::bind_front(function, owner)));
+            Bind(new BoundMethod<Owner, Function>(owner, function), *owner, std::bit_cast<MethodId>(function));
         } else {
-            Bind(owner->GetLifetime(), {}, Adapt(std::move(function)));
+            Bind(new BoundFunction<Function>(std::move(function)), *owner, {});
         }
     }
 
@@ -40,50 +73,56 @@ public:
     /// For a function that refers to nothing that could go away before it is called.
     template <class Function>
     static Callback Unowned(Function function) {
-        static const HandlerScope forever;
-        return Callback(&forever, std::move(function));
+        return Callback(&Forever(), std::move(function));
     }
 
     void operator()(Args... args) const {
-        // The function may overwrite or destroy this callback while it runs.
-        if (const auto held = target; held && held->owner.IsAlive()) held->function(args...);
-    }
-
-    /// Whether calling it would do anything.
-    explicit operator bool() const { return target && target->owner.IsAlive(); }
-
-    bool IsOwnedBy(const Lifetime& owner) const { return target && target->owner == owner; }
-
-    bool operator==(const Callback& other) const {
-        if (target == other.target) return true;
-        return target && other.IsOwnedBy(target->owner) && target->method != MethodId() &&
-               target->method == other.target->method;
+        // A copy, as the function may overwrite or destroy this callback while it runs.
+        Invoke(AnyCallback(*this), args...);
     }
 
 private:
-    using MethodId = std::array<size_t, 2>;
+    template <class...>
+    friend class Event;
 
-    struct Target {
-        Lifetime owner;
-        MethodId method;
-        std::function<void(Args...)> function;
+    struct Callable : Target {
+        virtual void Call(Args... args) = 0;
     };
 
     template <class Function>
-    static std::function<void(Args...)> Adapt(Function function) {
-        if constexpr (std::is_invocable_v<Function&, Args...>) {
-            return function;
-        } else {
-            return [function = std::move(function)](Args...) mutable { function(); };
+    struct BoundFunction final : Callable {
+        explicit BoundFunction(Function&& function) : function(std::move(function)) {}
+
+        void Call([[maybe_unused]] Args... args) override {
+            if constexpr (std::is_invocable_v<Function&, Args&...>) {
+                function(args...);
+            } else {
+                function();
+            }
         }
-    }
 
-    void Bind(Lifetime owner, MethodId method, std::function<void(Args...)> function) {
-        target = std::make_shared<const Target>(Target{std::move(owner), method, std::move(function)});
-    }
+        Function function;
+    };
 
-    std::shared_ptr<const Target> target;
+    template <class Owner, class Method>
+    struct BoundMethod final : Callable {
+        BoundMethod(Owner* object, Method member) : object(object), member(member) {}
+
+        void Call([[maybe_unused]] Args... args) override {
+            if constexpr (std::is_invocable_v<Method, Owner*, Args&...>) {
+                (object->*member)(args...);
+            } else {
+                (object->*member)();
+            }
+        }
+
+        Owner* object;
+        Method member;
+    };
+
+    static void Invoke(const AnyCallback& callback, Args&... args) {
+        if (callback) static_cast<Callable&>(*callback.target).Call(args...);
+    }
 };
 
 using Action = Callback<>;
-extern template class Callback<>;
