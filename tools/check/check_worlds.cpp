@@ -10,10 +10,31 @@ namespace {
 /// The player's record knows these by id alone, so two worlds that shared one would share its progress.
 constexpr std::array SAVED_LISTS = {"ingredients", "appliances", "levelData", "nodes", "locks"};
 
+/// The map pairs its places with the world's nodes by position, and with its locks by id.
+void CheckMap(const Place& place, const WorldData& world, const KeyedRecord& record) {
+    const KeyedRecord map = ExpectBundleFile(place, {world.MapBundleID(), world.MapAsset()});
+    if (!place.Expect(map.Contains("scenery"), "needs a map with \"scenery\"")) return;
+    ExpectAsset(place, {world.MapBundleID(), map.Get<std::string>("scenery")});
+    const size_t nodePlaces = map.ListAt("nodes").size();
+    place.Expect(nodePlaces == world.WorldNodes().size(), "has {0} nodes, but its map has places for {1}",
+                 world.WorldNodes().size(), nodePlaces);
+
+    OrderedSet<std::string> placedLocks;
+    for (const JsonValue& gate : map.ListAt("gates")) placedLocks.insert(gate.AsRecord().Get<std::string>("id"));
+    if (map.Contains("finalLock")) placedLocks.insert(map.RecordAt("finalLock").Get<std::string>("id"));
+    for (const std::string& id : placedLocks) {
+        place.Expect(world.GetLockByID(id) != nullptr, "lacks the lock \"{0}\", which its map shows", id);
+    }
+    for (const JsonValue& lock : record.ListAt("locks")) {
+        const auto id = lock.AsRecord().Get<std::string>("id");
+        place.Within(id).Expect(placedLocks.contains(id), "has no place on the map");
+    }
+}
+
 void CheckWorld(const Place& place, const KeyedRecord& record) {
     const auto world = CreateSerializedObject<WorldData>(record);
     ExpectWorld(place, world.ID());
-    ExpectAsset(place, {world.MapBundleID(), world.MapAsset()});
+    CheckMap(place, world, record);
     const KitchenData& kitchen = world.WorldKitchen();
     for (const auto& layer : {kitchen.KitchenOutside(), kitchen.KitchenBackground(), kitchen.KitchenForeground()}) {
         ExpectSprite(place, layer);
