@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/popups/popup_controller.h"
+
+class Button;
+class ReplayButtonController;
+class SagaMapUIController;
+class WorldEventButtonController;
+
+/// What the map's scene needs of its display. The three buttons are its to bind.
+struct SagaMapUI {
+    Ref<SagaMapUIController> controller;
+    Ref<ReplayButtonController> replayButtonController;
+    Ref<WorldEventButtonController> eventButtonController;
+    Ref<Button> replayButton;
+    Ref<Button> worldsButton;
+    Ref<Button> gemsButton;
+};
+
+SagaMapUI BuildSagaMapUI(Ref<SceneObject> canvas, Ref<Corvane::PopupController> market,
+                         Ref<Corvane::PopupController> dailyReward);
