@@ -1,6 +1,7 @@
 #include "app/popups/default_popups.h"
 
 #include "app/popups/generic_popup.h"
+#include "map/replays/replay_popups.h"
 #include "map/worlds/world_unlocked_popup.h"
 #include "meta/daily_reward/gift_box_popup.h"
 #include "meta/offers/bundle_offer_popup.h"
@@ -12,8 +13,10 @@
 
 std::vector<Template<Corvane::Popup>> DefaultPopups() {
     return {
-        GenericPopupTemplate(),      GiftBoxPopupTemplate(),   WorldUnlockedPopupTemplate(),
-        PremiumStorePopupTemplate(), ShopOfferPopupTemplate(), BundleOfferPopupTemplate(),
-        GetMoreLivesPopupTemplate(), RatingPopupTemplate(),    WatchAndEarnPopupTemplate(),
+        GenericPopupTemplate(),       GiftBoxPopupTemplate(),
+        WorldUnlockedPopupTemplate(), PurchaseMoreReplaysPopupTemplate(),
+        PremiumStorePopupTemplate(),  ShopOfferPopupTemplate(),
+        BundleOfferPopupTemplate(),   GetMoreLivesPopupTemplate(),
+        RatingPopupTemplate(),        WatchAndEarnPopupTemplate(),
     };
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/numbers.h"
 #include "engine/core/time.h"
 #include "map/camera/map_drag_listener.h"
 #include "map/camera/map_objects.h"

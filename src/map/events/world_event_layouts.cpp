@@ -59,7 +59,8 @@ kit::Part<WorldEventBannerController> BuildWorldEventBanner(kit::Node parent) {
     const auto timer = TimerPill(words);
     const auto start = kit::Button(card, "Button - Event", "Event_Go", kit::Tone::Premium);
 
-    const auto banner = parent->AddComponent<WorldEventBannerController>(WorldEventDisplay::Parts{card, picture, timer});
+    const auto banner =
+        parent->AddComponent<WorldEventBannerController>(WorldEventDisplay::Parts{card, picture, timer});
     start->OnClick.Add(banner, &WorldEventBannerController::HandleBannerStartButtonSelected);
     return banner;
 }
@@ -95,7 +96,7 @@ Template<AnimatedPopup> WorldEventCompletePopupTemplate(std::shared_ptr<WorldEve
                 kit::Paragraph(dialog.body, "Event_Complete_Body");
                 kit::ClosesPopup(kit::Button(dialog.buttons, "Button - Continue", "World_Hooray"));
                 const auto popup = MakePopup<AnimatedPopup>(root);
-CelebrateOpening(popup);
-return popup;
+                CelebrateOpening(popup);
+                return popup;
             }};
 }

@@ -2,7 +2,6 @@
 
 #include "content/events/world_event_data.h"
 #include "engine/text/text.h"
-#include "framework/popups/popup_manager.h"
 #include "map/events/event_timer.h"
 #include "progression/data_manager.h"
 
@@ -36,10 +35,5 @@ void WorldEventNavigationPopup::HandleOpenWorldSelected() {
 }
 
 void WorldEventNavigationPopup::HandleEventCompleted(const std::shared_ptr<EventData>& ended) {
-    if (ended->Equals(*eventData)) eventHasEnded = true;
-}
-
-/// Only the top popup can be closed, so one that is covered when its event ends waits for its turn.
-void WorldEventNavigationPopup::FrameStep() {
-    if (eventHasEnded && ServiceLocator::Get<PopupManager>()->GetCurrentPopup() == this) ClosePopup();
+    if (ended->Equals(*eventData)) CloseOnceOnTop();
 }

@@ -32,8 +32,6 @@ public:
     void InitializeNavigationPopup(std::shared_ptr<WorldEventData> event, WorldEventDataDelegate onTravel);
     void HandleOpenWorldSelected();
 
-    void FrameStep() override;
-
 private:
     void HandleEventCompleted(const std::shared_ptr<EventData>& ended);
 
@@ -41,5 +39,4 @@ private:
     Ref<EventTimer> eventTimer;
     std::shared_ptr<WorldEventData> eventData;
     WorldEventDataDelegate onOpenWorldSelected;
-    bool eventHasEnded = false;
 };

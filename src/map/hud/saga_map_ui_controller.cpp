@@ -44,7 +44,8 @@ void SagaMapUIController::FrameStep() {
     if (inInfiniteLiveMode) UpdateInfiniteLivesTimer();
     parts.dailyRewardNotificationIcon->SetActive(data->IsDailyRewardAvaliable() &&
                                                  data->HasPlayerFlag("DailyRewardEnabled"));
-    if (data->CurrentWorld()) parts.purchasabilityNotificationIcon->Set(data->HasRecommendedMarketUpgradesInCurrentWorld());
+    if (data->CurrentWorld())
+        parts.purchasabilityNotificationIcon->Set(data->HasRecommendedMarketUpgradesInCurrentWorld());
 }
 
 void SagaMapUIController::HandleInfiniteLivesModeChanged(bool on) {

@@ -68,8 +68,9 @@ std::vector<std::string> SelectedPowerUps(const PowerUpToggleList& toggles) {
 
 bool RestrictionIcons::Show(const LevelRules& rules) const {
     bool anyShown = false;
-    for (const auto& [icon, ruleType] : {std::pair(noBurnIcon, RuleTypes::BURN), std::pair(noLeaveIcon, RuleTypes::WALKOUT),
-                                         std::pair(noTrashIcon, RuleTypes::TRASH)}) {
+    for (const auto& [icon, ruleType] :
+         {std::pair(noBurnIcon, RuleTypes::BURN), std::pair(noLeaveIcon, RuleTypes::WALKOUT),
+          std::pair(noTrashIcon, RuleTypes::TRASH)}) {
         const bool applies = std::ranges::count(rules, ruleType, &AbstractLevelRule::RuleType) > 0;
         icon->SetActive(applies);
         anyShown = anyShown || applies;

@@ -8,10 +8,8 @@
 namespace level_start {
 
 kit::Node RuleCard(kit::Node row, std::string name, std::string captionKey) {
-    const kit::Node card = kit::Card(row, std::move(name))
-                               .Size(200, 176)
-                               .Grow()
-                               .AsColumn({.spacing = 0, .padding = {16, 14, 16, 26}});
+    const kit::Node card =
+        kit::Card(row, std::move(name)).Size(200, 176).Grow().AsColumn({.spacing = 0, .padding = {16, 14, 16, 26}});
     kit::Label(card, std::move(captionKey), kit::CAPTION).Named("Caption").Height(42);
     return card;
 }

@@ -208,14 +208,16 @@ void MapController::HandleMapGateSelected(Ref<AbstractGateController> gate) {
 
     const auto texts = ServiceLocator::Get<DataManager>()->GetTooltipDataByID(LOCKED_GATE_TOOLTIP_ID);
     if (!texts) return;
-    const Action scrollToKeys(this, [this, keyNode] { mapCamera->MoveToPosition(keyNode->Object().Position(), false); });
+    const Action scrollToKeys(this,
+                              [this, keyNode] { mapCamera->MoveToPosition(keyNode->Object().Position(), false); });
     ServiceLocator::Get<PopupManager>()->ToolTip()->ShowTooltip(PNConstants::KEY_ICON_RESOURCE, texts->Title(),
                                                                 texts->Body(), texts->ButtonLabel(), scrollToKeys);
 }
 
 EventMapController::EventMapController(Parts parts, Ref<MapLockController> eventCompleteLock,
                                        Ref<EventReward> eventCompleteReward)
-    : MapController(std::move(parts)), eventCompleteLock(std::move(eventCompleteLock)),
+    : MapController(std::move(parts)),
+      eventCompleteLock(std::move(eventCompleteLock)),
       eventCompleteReward(std::move(eventCompleteReward)) {}
 
 Ref<MapPathItem> EventMapController::Initialize(Ref<MapCameraController> worldViewCamera) {

@@ -61,7 +61,8 @@ Ref<MapPersonSpawner> BuildSpawner(Ref<SceneObject> parent, const KeyedRecord& p
 
 void BuildPeople(Ref<SceneObject> people, const KeyedRecord& arrangement) {
     MapPersonController::Parts parts{MapPersonTemplate(), {}, people->AddChild("Resting")};
-    for (const KeyedRecord& place : Places(arrangement, "people")) parts.spawners.push_back(BuildSpawner(people, place));
+    for (const KeyedRecord& place : Places(arrangement, "people"))
+        parts.spawners.push_back(BuildSpawner(people, place));
     // Only a part of the map is in view, so half of the places are kept filled.
     parts.minActivePeople = std::max(parts.minActivePeople, static_cast<int>(parts.spawners.size() / 2));
     people->AddComponent<MapPersonController>(std::move(parts));

@@ -7,6 +7,6 @@
 class MapController;
 class WorldData;
 
-/// A world's map, with its scenery, path and people, as the world's map asset arranges them; see docs/map.md.
+/// A world's map, with its scenery, path and people, as the world's map asset arranges them; see docs/content.md.
 /// Instantiating it throws when the arrangement does not fit the world's record.
 Template<MapController> MapTemplate(std::shared_ptr<WorldData> world);

@@ -32,7 +32,8 @@ Template<PathRewardPopup> PathRewardPopupTemplate() {
                 const auto stage = kit::Box(dialog.body, "Stage").Height(280);
                 kit::Sunburst(stage, 420);
                 const auto icon = kit::Picture(stage, "Reward").Size(220, 220).Animated(kit::BOB);
-                const auto popup = MakePopup<PathRewardPopup>(root, icon, kit::Value(dialog.body, "Gain", kit::HEADING));
+                const auto popup =
+                    MakePopup<PathRewardPopup>(root, icon, kit::Value(dialog.body, "Gain", kit::HEADING));
                 kit::Button(dialog.buttons, "Button - Claim", "PathReward_Claim")
                     ->OnClick.Add(popup, &PathRewardPopup::HandleClaimButton);
                 return popup;

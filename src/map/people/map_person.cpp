@@ -1,10 +1,10 @@
 #include "map/people/map_person.h"
 
+#include "app/streaming/resource_address.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/animation/skeleton_animation.h"
 #include "framework/util/list_utils.h"
 #include "kitchen/look/bundle_records.h"
-#include "app/streaming/resource_address.h"
 
 using namespace Corvane;
 

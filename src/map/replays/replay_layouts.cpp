@@ -62,14 +62,15 @@ Ref<ReplayLevelController> BuildReplayPopup(Ref<SceneObject> root) {
     const kit::Node window = kit::Box(dialog.body, "Window").Height(SELECTOR_SIZE.y);
     window->AddComponent<RectMask>();
     const kit::Node strip = kit::Box(window, "Strip");
-    parts.levelSelectorTween = strip->AddComponent<TweenPosition>(TweenSettings{
-        .tweenLength = 0.25f, .tweenCurve = std::bind_front(Ease, Easing::Out), .useRealTime = true});
+    parts.levelSelectorTween = strip->AddComponent<TweenPosition>(
+        TweenSettings{.tweenLength = 0.25f, .tweenCurve = std::bind_front(Ease, Easing::Out), .useRealTime = true});
 
     for (int i = 0; i < GATE_SLOTS; ++i) {
         const auto tab = kit::Tab(tabs, Format("Tab - Gate{0}", i + 1), "");
         kit::LabelOf(tab)->SetText(Format(Translate("Replay_Gate"), i + 1));
         parts.levelSelectors.push_back(Selector(strip, i));
-        parts.levelTabs.push_back(tab.Object().AddComponent<SceneObjectTab>(tab, parts.levelSelectors.back()->Object()));
+        parts.levelTabs.push_back(
+            tab.Object().AddComponent<SceneObjectTab>(tab, parts.levelSelectors.back()->Object()));
     }
     kit::ClosesPopup(dialog.close);
     return MakePopup<ReplayLevelController>(root, parts);
@@ -83,8 +84,8 @@ Ref<StartReplayLevelPopup> BuildStartPopup(Ref<SceneObject> root) {
     const auto restrictions = level_start::RestrictionSigns(line);
     const auto shelf = level_start::PowerUps(dialog.body, REPLAY_POWER_UPS.size());
     for (size_t i = 0; i < REPLAY_POWER_UPS.size(); ++i) shelf.toggles[i]->Populate(REPLAY_POWER_UPS[i]);
-    const auto display =
-        root->AddComponent<LevelStartDisplay>(LevelStartDisplay::Parts{dialog.title, goalText, restrictions, shelf.toggles});
+    const auto display = root->AddComponent<LevelStartDisplay>(
+        LevelStartDisplay::Parts{dialog.title, goalText, restrictions, shelf.toggles});
 
     const auto market = kit::Button(dialog.buttons, "Button - Market", "Map_Market", kit::Tone::Gold, "Upgrade");
     const kit::Node premiumDot = kit::NotificationDot(kit::FaceOf(market), "PremiumNotification", kit::Tone::Premium);

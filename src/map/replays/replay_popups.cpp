@@ -39,12 +39,14 @@ void StartReplayLevelPopup::EnableStep() {
 }
 
 void StartReplayLevelPopup::UpdateUI() {
-    purchasabilityNotificationIcon->Set(ServiceLocator::Get<DataManager>()->HasRecommendedMarketUpgradesInCurrentWorld());
+    purchasabilityNotificationIcon->Set(
+        ServiceLocator::Get<DataManager>()->HasRecommendedMarketUpgradesInCurrentWorld());
 }
 
 void StartReplayLevelPopup::HandlePlayLevelSelected() {
     if (!HasLifeOrIsOfferedOne()) return;
-    ClosePopup({this, [this] { OnLevelStartSelected(replayLevelData, levelInformationDisplay->GetSelectedPowerUps()); }});
+    ClosePopup(
+        {this, [this] { OnLevelStartSelected(replayLevelData, levelInformationDisplay->GetSelectedPowerUps()); }});
 }
 
 void PurchaseMoreReplaysPopup::DisplayShop(const std::string& shopID) {
@@ -62,12 +64,14 @@ void PurchaseMoreReplaysPopup::DisplayShop(const std::string& shopID) {
     currencyCosts = data->GetSplitCost({product->Cost()});
     const CurrencyAmount coins = PartIn(PNConstants::SOFT_CURRENCY_ID, currencyCosts);
     const CurrencyAmount gems = PartIn(PNConstants::HARD_CURRENCY_ID, currencyCosts);
-    parts.costDisplay->SetText(gems.Amount() > 0 ? PNUtils::CreateHardCurrencyAdditionString(product->Cost(), coins, gems)
-                                                 : PNUtils::CreateSingleCurrencyString(product->Cost()));
+    parts.costDisplay->SetText(gems.Amount() > 0
+                                   ? PNUtils::CreateHardCurrencyAdditionString(product->Cost(), coins, gems)
+                                   : PNUtils::CreateSingleCurrencyString(product->Cost()));
 }
 
 void PurchaseMoreReplaysPopup::PurchaseMoreTokens() {
-    if (!payout || !ServiceLocator::Get<DataManager>()->MakePurchase(payout->ID(), payout->Amount(), currencyCosts)) return;
+    if (!payout || !ServiceLocator::Get<DataManager>()->MakePurchase(payout->ID(), payout->Amount(), currencyCosts))
+        return;
     ReportGemsSpent(ANALYTICS_PURCHASE_AREA_ID, payout->ID(), PartIn(PNConstants::HARD_CURRENCY_ID, currencyCosts));
     PlaySFX("sfx/purchase");
     ClosePopup();

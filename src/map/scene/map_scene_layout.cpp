@@ -39,7 +39,8 @@ void BuildMapScene() {
 
     const auto rig = root->AddChild("Main Camera");
     const auto camera = rig->AddComponent<Camera>(Camera::Settings{.isMain = true, .background = kit::SKY});
-    parts.mapCamera = rig->AddComponent<MapCameraController>(camera, MapCameraTuning{.animationScrollSpeed = SCROLL_SPEED});
+    parts.mapCamera =
+        rig->AddComponent<MapCameraController>(camera, MapCameraTuning{.animationScrollSpeed = SCROLL_SPEED});
     parts.mapDragListener = BuildDragSurface(rig);
     parts.mapControllerParent = root->AddChild("World");
 

@@ -12,7 +12,8 @@ namespace {
 /// Not behind the loading screen: the player is then on the way to a kitchen, or between two worlds.
 bool HasDeliveryToShow() {
     const auto data = ServiceLocator::Get<DataManager>();
-    const auto truck = ServiceLocator::Get<NavigationSceneManager>()->GetLoadingScreen(PNConstants::PATTERN_LOADING_SCREEN);
+    const auto truck =
+        ServiceLocator::Get<NavigationSceneManager>()->GetLoadingScreen(PNConstants::PATTERN_LOADING_SCREEN);
     return truck->State() == AbstractLoadingScreen::LoadingScreenState::Closed && data->CurrentWorld() &&
            data->HasAvailableMarketItemConversionInCurrentWorld();
 }

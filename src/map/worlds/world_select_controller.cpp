@@ -13,7 +13,8 @@ using namespace Corvane;
 
 WorldSelectIcon::WorldSelectIcon(Ref<SceneObject> lockObject, Ref<Text> nodeCompletion,
                                  Ref<TextFillBar> worldCompletionBar)
-    : lockObject(std::move(lockObject)), nodeCompletion(std::move(nodeCompletion)),
+    : lockObject(std::move(lockObject)),
+      nodeCompletion(std::move(nodeCompletion)),
       worldCompletionBar(std::move(worldCompletionBar)) {}
 
 void WorldSelectIcon::SetupWorldSelect(bool locked, const WorldData::WorldCompletionReport& report) {
@@ -77,6 +78,7 @@ void WorldPreviewPopup::DisplayWorld(const WorldData& world) {
     parts.worldDescriptionTextField->SetText(world.Description());
     kit::Show(parts.worldPreviewImage, world.MapPreviewBanner().value_or(ResourceAddress()));
     if (const auto before = data->GetUnlockingWorld(world)) {
-        parts.unlockWorldTextField->SetText(Format(data->GetTranslation(UNLOCK_WORLD_FORMATTER_LOCKEY), before->DisplayName()));
+        parts.unlockWorldTextField->SetText(
+            Format(data->GetTranslation(UNLOCK_WORLD_FORMATTER_LOCKEY), before->DisplayName()));
     }
 }

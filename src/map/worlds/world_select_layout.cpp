@@ -1,4 +1,5 @@
 #include "app/popups/popup_template.h"
+#include "app/streaming/object_resource.h"
 #include "app/ui_kit/kit.h"
 #include "map/events/world_event_displays.h"
 #include "map/events/world_event_layouts.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr float CELL_WIDTH = 560;
 constexpr Vec2 PICTURE_SIZE{480, 360};
+/// A world's own art is 640 by 480.
+constexpr float ART_SCALE = 0.75f;
 
 Ref<WorldSelectCell> BuildWorldCell(Ref<SceneObject> root) {
     const auto button = root->AddComponent<Button>();
@@ -30,9 +33,10 @@ Ref<ComingSoonCell> BuildComingSoonCell(Ref<SceneObject> root) {
 
 Ref<WorldSelectIcon> BuildWorldIcon(Ref<SceneObject> root, const WorldData& world) {
     const kit::Node card = kit::Card(kit::Node(root).Fill(), "Card").Fill();
-    const auto picture = BuildFramedPicture(card, "Art", PICTURE_SIZE);
-    kit::Node(*picture.Object().Parent()).At(kit::TOP, {0, -24});
-    kit::Show(picture, world.WorldSelectSprite().value_or(ResourceAddress()));
+    const kit::Node place = BuildFramedPicture(card, "Art", PICTURE_SIZE);
+    kit::Node(*place->Parent()).At(kit::TOP, {0, -24});
+    if (const auto& art = world.WorldSelectTemplate())
+        ObjectResource<SceneObject>(*art).Instantiate(place.Scaled(ART_SCALE));
     kit::Value(card, "Name", kit::HEADING, world.DisplayName()).Size(500, 72).At(kit::BOTTOM, {0, 112});
 
     const kit::Node lock = kit::Box(card, "Locked").Fill();
