@@ -6,9 +6,9 @@
 #include "tutorials/records/tutorial_segment.h"
 #include "tutorials/tutorial_manager.h"
 
-void KitchenTutorialController::CreateStep() {
-    kitchenController = Object().GetComponentInParent<KitchenController>();
-    kitchenController->OnKitchenWillCleanup.Add(this, &KitchenTutorialController::AbandonTutorials);
+void KitchenTutorialController::Serve(KitchenController& kitchen) {
+    kitchenController = kitchen;
+    kitchen.OnKitchenWillCleanup.Add(this, &KitchenTutorialController::AbandonTutorials);
 }
 
 std::shared_ptr<TutorialSegment> KitchenTutorialController::FindNextTutorial() const {
@@ -19,8 +19,4 @@ std::shared_ptr<TutorialSegment> KitchenTutorialController::FindNextTutorial() c
         if (segment->IsSegmentRunnable() && !segment->IsComplete()) return segment;
     }
     return nullptr;
-}
-
-Ref<KitchenTutorialController> BuildKitchenTutorials(Ref<SceneObject> root) {
-    return root->AddComponent<KitchenTutorialController>();
 }

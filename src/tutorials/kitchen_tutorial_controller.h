@@ -7,7 +7,7 @@ class KitchenController;
 /// Plays the kitchen's segments when a level starts, and drops them when the level is left.
 class KitchenTutorialController : public TutorialSegmentController {
 public:
-    void CreateStep() override;
+    void Serve(KitchenController& kitchen);
 
 private:
     std::shared_ptr<TutorialSegment> FindNextTutorial() const override;
@@ -15,5 +15,5 @@ private:
     Ref<KitchenController> kitchenController;
 };
 
-/// The root is a child of the kitchen controller's object. That controller is added after this has run.
-Ref<KitchenTutorialController> BuildKitchenTutorials(Ref<SceneObject> root);
+/// Gives the runner its kitchen, and puts the kitchen's special and triggered tutorials beside it.
+void BuildKitchenTutorials(KitchenTutorialController& runner, KitchenController& kitchen);

@@ -1,8 +1,14 @@
 #include "tutorials/tutorial_script.h"
 
+#include "engine/ui/controls/button.h"
 #include "framework/serialization/serialization_utils.h"
+#include "progression/data_manager.h"
 #include "tutorials/overlay/tutorial_dialogue_box.h"
 #include "tutorials/records/tutorial_step_data.h"
+
+DataManager& TutorialScript::Data() {
+    return *Corvane::ServiceLocator::Get<DataManager>();
+}
 
 Vec2 TutorialScript::Scale(std::string_view key) const {
     return ReadHighlightScale(lines, key);
@@ -36,4 +42,20 @@ void TutorialScript::StandBy() {
     TMan().DisableTutorialHighlight();
     TMan().SetPointerState(PointerState::Off);
     TMan().SetInputBlocked(true);
+}
+
+void TutorialScript::LetGo() {
+    StandBy();
+    TMan().CloseDialogue();
+    TMan().SetInputBlocked(false);
+}
+
+Routine TutorialScript::Clicked(Button& button, Vec2 scale) {
+    PointAt(button.Object(), scale);
+    co_await Raised(button.OnClick);
+    StandBy();
+}
+
+bool TutorialScript::IsUsable(const Button& button) {
+    return button.Object().IsActiveInHierarchy() && button.IsInteractable();
 }

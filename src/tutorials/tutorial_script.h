@@ -4,6 +4,9 @@
 #include "framework/popups/popup_manager.h"
 #include "tutorials/tutorial_manager.h"
 
+class Button;
+class DataManager;
+
 /// A tutorial that is written as a routine, and the words that such routines are written in. Whatever a script waits
 /// for is forgotten when its routine is stopped or its scene is left.
 class TutorialScript : public Component {
@@ -11,6 +14,7 @@ protected:
     using PointerState = TutorialPointer::PointerState;
 
     static TutorialManager& TMan() { return *Corvane::ServiceLocator::Get<TutorialManager>(); }
+    static DataManager& Data();
     static Corvane::PopupManager& Popups() { return *Corvane::ServiceLocator::Get<Corvane::PopupManager>(); }
 
     /// The keys of the calls below name dialogues and scales in this record.
@@ -28,6 +32,11 @@ protected:
     static void PointAt(SceneObject& object, Vec2 scale = Vec2(1));
     /// Takes the light and the hand away, and blocks all taps.
     static void StandBy();
+    /// Leaves the screen to the player.
+    static void LetGo();
+    /// Points at the button until it is clicked, and then stands by. It is only touched before the first wait.
+    Routine Clicked(Button& button, Vec2 scale = Vec2(1));
+    static bool IsUsable(const Button& button);
 
     /// The event is only touched before the first wait.
     template <class... Args>

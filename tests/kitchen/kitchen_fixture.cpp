@@ -1,5 +1,6 @@
 #include "kitchen_fixture.h"
 
+#include "drive/tutorial_follower.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"
 #include "kitchen/scene/kitchen_scene_controller.h"
@@ -103,6 +104,7 @@ KitchenFixture::KitchenFixture(const Level& level) {
                                        {"feverLimit", 1.5},
                                        {"feverDuration", 3}});
     StartServices();
+    MarkTriggeredTutorialsDone();
     Data().LoadWorldData(World(level));
     LoadWorld("diner");
     for (const std::string& flag : level.flags) Data().SetPlayerFlag(flag);

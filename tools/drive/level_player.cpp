@@ -8,6 +8,7 @@
 #include "content/world/world_data.h"
 #include "drive/driver.h"
 #include "drive/kitchen_planner.h"
+#include "drive/tutorial_follower.h"
 #include "engine/core/format.h"
 #include "engine/scene/scenes.h"
 #include "framework/navigation/navigation_scene_manager.h"
@@ -85,7 +86,7 @@ void LevelPlayer::TakeTurn() {
     if (HasResult() || now - lastTap < SECONDS_BETWEEN_TAPS - 1e-6 || !kitchen->WalkingTargets().empty()) return;
     if (TapThrough()) {
         lastTap = now;
-    } else if (effort == Effort::Good && KitchenController::IsPlaying()) {
+    } else if (effort == Effort::Good && KitchenController::IsPlaying() && !TutorialFollower::IsBeingLed()) {
         const auto station = KitchenPlanner(*kitchen, seats).NextStation();
         if (!station || !HitTest::FindTapPoint(station->Object())) return;
         lastTap = now;
@@ -94,16 +95,11 @@ void LevelPlayer::TakeTurn() {
 }
 
 bool LevelPlayer::TapThrough() {
-    const auto popup = ServiceLocator::Get<PopupManager>()->GetCurrentPopup();
-    const bool showsGoals = static_cast<bool>(popup.As<LevelGoalsPopup>());
-    if (!showsGoals && !KitchenServices::InTutorial()) return false;
+    if (TutorialFollower(driver).TapWhatIsAsked()) return true;
+    if (!ServiceLocator::Get<PopupManager>()->GetCurrentPopup().As<LevelGoalsPopup>()) return false;
 
-    // A tutorial that points at something lets taps through to nothing else.
     const auto targets = HitTest::Tappables();
-    const auto stations = std::ranges::count_if(targets, [](const auto& target) {
-        return static_cast<bool>(target.object->template GetComponent<KitchenItemSlot>());
-    });
-    if (targets.empty() || stations > 1) return false;
+    if (targets.empty()) return false;
     driver.Tap(targets.front().windowPoint);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "drive/driver.h"
 #include "drive/level_player.h"
+#include "drive/tutorial_follower.h"
 #include "engine/core/format.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
@@ -74,6 +75,12 @@ void Play(Call& call) {
     call.rest.empty() ? call.print(player.PlayToResult()) : player.PlayFor(call.Number());
 }
 
+void Follow(Call& call) {
+    TutorialFollower follower(call.driver);
+    const int taps = call.rest.empty() ? follower.Follow() : follower.Follow(TruncateTo<int>(call.Number()));
+    if (taps == 0) throw CommandError("No tutorial asks for anything.");
+}
+
 void Level(Call& call) {
     const std::string levelID(call.Word());
     std::vector<std::string> powerUps;
@@ -106,6 +113,8 @@ const std::map<std::string_view, void (*)(Call&)> COMMANDS = {
     {"drag", Drag},
     {"network", Network},
     {"play", Play},
+    {"follow", Follow},
+    {"skip-tutorials", [](Call& call) { SkipTutorials(call.driver); }},
     {"level", Level},
     {"flag", Flag},
     {"give", Give},

@@ -68,11 +68,13 @@ Ref<KitchenController> BuildKitchen(Ref<SceneObject> root) {
     parts.trash = BuildTrashCan(stations->AddChild("TrashCan"));
     parts.chef = BuildChef(root->AddChild("Chef"));
     BuildKitchenHud(root->AddChild("HUD"), parts);
-    parts.kitchenTutorialController = BuildKitchenTutorials(root->AddChild("Tutorials"));
+    const auto tutorials = root->AddChild("Tutorials")->AddComponent<KitchenTutorialController>();
+    parts.kitchenTutorialController = tutorials;
 
     const auto kitchen = root->AddComponent<KitchenController>(std::move(parts));
     root->AddChild("Coins")->AddComponent<FlyingCoins>(*kitchen);
     BuildFeverEffects(root->AddChild("Fever"), *kitchen);
+    BuildKitchenTutorials(*tutorials, *kitchen);
     return kitchen;
 }
 

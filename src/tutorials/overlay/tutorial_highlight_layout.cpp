@@ -38,7 +38,7 @@ Ref<TutorialHighlight> BuildTutorialHighlight(Ref<SceneObject> parent) {
 
     const kit::Node mask = kit::Box(root, "Mask");
     const kit::Node maskInternal = kit::Box(mask, "Internal").Size(DARKNESS_SIZE, DARKNESS_SIZE);
-    maskInternal->AddComponent<SpotlightMask>()->SetColour(kit::DIM.WithAlpha(0.5f));
+    maskInternal->AddComponent<SpotlightMask>()->SetColour(kit::DIM.WithAlpha(0.42f));
 
     const kit::Node front = kit::Box(root, "Front");
     kit::Picture(front, "Ring", "atlas_ui/Spotlight_Ring").Size(HOLE_SIZE, HOLE_SIZE);

@@ -9,6 +9,13 @@
 
 using namespace Corvane;
 
+namespace {
+
+/// The kitchen and the map both keep their meters there.
+constexpr float TOP_BAR_HEIGHT = 100;
+
+} // namespace
+
 Ref<TutorialPointer> BuildTutorialPointer(Ref<SceneObject> parent) {
     const kit::Node root = kit::Box(parent, "Pointer");
     const kit::Node arm = kit::Box(root, "Arm");
@@ -44,7 +51,7 @@ Ref<TutorialDialogueBox> BuildTutorialDialogueBox(Ref<SceneObject> parent) {
                                    .dialogueBoxText = text,
                                    .continueButton = next,
                                    .mentor = mentor,
-                                   .topBuffer = kit::MARGIN,
+                                   .topBuffer = TOP_BAR_HEIGHT,
                                    .bottomBuffer = kit::MARGIN,
                                    .leftBuffer = kit::MARGIN,
                                    .rightBuffer = kit::MARGIN});

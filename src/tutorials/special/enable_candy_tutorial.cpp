@@ -1,0 +1,15 @@
+#include "tutorials/special/enable_candy_tutorial.h"
+
+#include "engine/ui/controls/button.h"
+#include "meta/candy/candy_popup.h"
+
+Routine EnableCandyTutorial::Script() {
+    Say("candyDialogue");
+    co_await Clicked(*candyButton);
+    TMan().CloseDialogue();
+
+    Ref<CandyPopup> candyPopup;
+    co_await Opened(&candyPopup);
+    Button& claim = *candyPopup->ClaimCandyButton();
+    if (IsUsable(claim)) co_await Clicked(claim, Scale("buttonScale"));
+}
