@@ -103,8 +103,9 @@ KitchenFixture::KitchenFixture(const Level& level) {
                                        {"candyPatienceThreshold", 0.75},
                                        {"feverLimit", 1.5},
                                        {"feverDuration", 3}});
+    ChangeContent("tutorials.json", {{"maplessLevels", JsonList()}, {"tutorialSegments", level.lessons}});
     StartServices();
-    MarkTriggeredTutorialsDone();
+    if (!level.triggeredTutorials) MarkTriggeredTutorialsDone();
     Data().LoadWorldData(World(level));
     LoadWorld("diner");
     for (const std::string& flag : level.flags) Data().SetPlayerFlag(flag);

@@ -34,6 +34,9 @@ public:
         Names flags = {"BurnEnabled", "PatienceEnabled", "TrashEnabled"};
         /// Further keys of the level's record.
         KeyedRecord more = {};
+        /// The only tutorial segments that there are.
+        JsonList lessons = {};
+        bool triggeredTutorials = false;
     };
 
     static KeyedRecord Rule(const std::string& type, const char* condition, int limit);
