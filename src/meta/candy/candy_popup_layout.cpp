@@ -22,7 +22,7 @@ kit::Node Details(kit::Node area) {
 
 void BuildClaimArea(kit::Node area, Parts& parts) {
     const kit::Node stage = Stage(area, "Stage");
-    kit::Sunburst(stage, 720, kit::PINK.WithAlpha(0.7f));
+    kit::Sunburst(stage, 600, kit::PINK.WithAlpha(0.7f));
     const kit::Node machine = BuildCandyMachine(stage, true).CentredAt(kit::CENTRE).Scaled(1.15f);
     machine->AddComponent<CandyClaimAnimation>(Corvane::DriverOf(machine.Animated("candy_ready")));
     kit::Sparkles(stage, {460, 520});
