@@ -33,7 +33,8 @@ void SmallPresentReward::RevealPathReward(bool instantReveal, Action onPathRewar
 }
 
 void SmallPresentReward::OpenGiftBox() {
-    const auto box = ServiceLocator::Get<PopupManager>()->CreateAndDisplayPopup<GiftBoxPopup>(GiftBoxPopup::POPUP_ID);
+    const auto box =
+        ServiceLocator::Get<PopupManager>()->CreateAndDisplayPopup<GiftBoxPopup>(GiftBoxPopup::GIFT_BOX_POPUP_ID);
     if (!box) return FinishReveal();
     box->OnRewardApplied.Add(this, [this] { OnRewardApplied(); });
     box->ShowReward(reward, false, {this, &SmallPresentReward::FinishReveal});

@@ -11,7 +11,7 @@ class RewardDisplay;
 /// Shows a reward, or each part of a bundle, coming out of a gift box, and grants it when the player claims it.
 class GiftBoxPopup : public Corvane::AnimatedPopup {
 public:
-    static constexpr const char* POPUP_ID = "Popup_GiftBoxReward";
+    static constexpr const char* GIFT_BOX_POPUP_ID = "Popup_GiftBoxReward";
 
     GiftBoxPopup(Template<RewardDisplay> displayTemplate, Ref<SceneObject> giftRewardParent)
         : displayTemplate(std::move(displayTemplate)), giftRewardParent(std::move(giftRewardParent)) {}

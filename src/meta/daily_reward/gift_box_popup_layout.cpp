@@ -43,5 +43,5 @@ Ref<GiftBoxPopup> BuildGiftBoxPopup(Ref<SceneObject> root) {
 } // namespace
 
 Template<GiftBoxPopup> GiftBoxPopupTemplate() {
-    return {GiftBoxPopup::POPUP_ID, BuildGiftBoxPopup};
+    return {GiftBoxPopup::GIFT_BOX_POPUP_ID, BuildGiftBoxPopup};
 }

@@ -111,7 +111,7 @@ void DailyTaskDisplayController::HandleAllDailyTasksClaimed() {
 
     // The callback is the data manager's, so that a claimed prize is booked even if this list has gone by then.
     ServiceLocator::Get<PopupManager>()
-        ->CreateAndDisplayPopup<GiftBoxPopup>(GiftBoxPopup::POPUP_ID)
+        ->CreateAndDisplayPopup<GiftBoxPopup>(GiftBoxPopup::GIFT_BOX_POPUP_ID)
         ->ShowReward(data->GetCurrentDailyPrize(), false, {data, &DataManager::HandleReceivingDailyTaskPrize});
 }
 

@@ -50,8 +50,9 @@ float DataManager::GetTimeTillNextDailyReward() const {
 void DataManager::CollectDailyReward(bool didDouble, Action collectedCallback) {
     const List<ItemReward> week = GetCurrentDailyRewardWeek();
     const auto giftBox =
-        week.empty() ? nullptr
-                     : ServiceLocator::Get<PopupManager>()->CreateAndDisplayPopup<GiftBoxPopup>(GiftBoxPopup::POPUP_ID);
+        week.empty()
+            ? nullptr
+            : ServiceLocator::Get<PopupManager>()->CreateAndDisplayPopup<GiftBoxPopup>(GiftBoxPopup::GIFT_BOX_POPUP_ID);
     if (!giftBox) return;
 
     const auto reward = week[GetCurrentDailyRewardIndex()];
