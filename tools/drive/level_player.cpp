@@ -27,6 +27,7 @@ using namespace Corvane;
 namespace {
 
 constexpr double SECONDS_BETWEEN_TAPS = 1.0 / 3;
+constexpr double CASUAL_SECONDS_TO_THINK = 0.6;
 constexpr double LONGEST_LEVEL_SECONDS = 900;
 
 Ref<KitchenController> FindOpenLevel() {
@@ -83,10 +84,13 @@ void LevelPlayer::TakeTurn() {
     driver.RunFrames();
     const auto seats = WaitingSeats();
     const double now = driver.GameSeconds();
-    if (HasResult() || now - lastTap < SECONDS_BETWEEN_TAPS - 1e-6 || !kitchen->WalkingTargets().empty()) return;
+    const bool isWalking = !kitchen->WalkingTargets().empty();
+    if (isWalking) lastWalked = now;
+    if (HasResult() || isWalking || now - lastTap < SECONDS_BETWEEN_TAPS - 1e-6) return;
+    if (effort == Effort::Casual && now - std::max(lastTap, lastWalked) < CASUAL_SECONDS_TO_THINK) return;
     if (TapThrough()) {
         lastTap = now;
-    } else if (effort == Effort::Good && KitchenController::IsPlaying() && !TutorialFollower::IsBeingLed()) {
+    } else if (effort != Effort::Idle && KitchenController::IsPlaying() && !TutorialFollower::IsBeingLed()) {
         const auto station = KitchenPlanner(*kitchen, seats).NextStation();
         if (!station || !HitTest::FindTapPoint(station->Object())) return;
         lastTap = now;

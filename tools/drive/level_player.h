@@ -16,7 +16,8 @@ class KitchenController;
 /// only by tapping, and uses no candy and no power-ups.
 class LevelPlayer : public Tracked {
 public:
-    enum class Effort { Good, Idle };
+    /// A casual player makes the same moves as a good one, but stops to think before each.
+    enum class Effort { Good, Casual, Idle };
 
     /// Waits for a level to be open; throws `CommandError` when none comes.
     explicit LevelPlayer(Driver& driver, Effort effort = Effort::Good);
@@ -39,6 +40,7 @@ private:
     Ref<KitchenController> kitchen;
     std::vector<CustomerPtr> customersByArrival;
     double lastTap = -1;
+    double lastWalked = -1;
     bool lost = false;
 };
 

@@ -21,6 +21,9 @@ struct Call {
         return word;
     }
 
+    /// Takes the next word only if it is this one.
+    bool Takes(std::string_view word) { return Call(*this).Word() == word && !Word().empty(); }
+
     double Number() {
         const std::string_view word = Word();
         const auto number = ParseNumber<double>(word);
@@ -69,9 +72,9 @@ void Network(Call& call) {
 }
 
 void Play(Call& call) {
-    const bool idle = call.rest.starts_with("idle");
-    if (idle) call.Word();
-    LevelPlayer player(call.driver, idle ? LevelPlayer::Effort::Idle : LevelPlayer::Effort::Good);
+    using enum LevelPlayer::Effort;
+    const auto effort = call.Takes("idle") ? Idle : call.Takes("casual") ? Casual : Good;
+    LevelPlayer player(call.driver, effort);
     call.rest.empty() ? call.print(player.PlayToResult()) : player.PlayFor(call.Number());
 }
 
