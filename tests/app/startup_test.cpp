@@ -117,7 +117,11 @@ TEST_F(Startup, MutingIsRememberedAtTheNextStart) {
 }
 
 TEST_F(Startup, TheTruckScreenShowsTheWorldsTruckAndLetsGoOfIt) {
-    Play();
+    Launch();
+    EXPECT_FALSE(TruckLoadingScreen::TruckLoadingScreenData("diner", true).LoadingScreenTip())
+        << "the tips are not read before the terms are accepted";
+    Legal()->AcceptLegalPopup();
+    ASSERT_TRUE(ReachesFirstScene());
     const auto screen =
         ServiceLocator::Get<NavigationSceneManager>()->GetLoadingScreen(PNConstants::PATTERN_LOADING_SCREEN);
     const auto truck = screen->Object().Find("Sheet/Truck/Body")->GetComponent<Image>();
@@ -133,6 +137,19 @@ TEST_F(Startup, TheTruckScreenShowsTheWorldsTruckAndLetsGoOfIt) {
     screen->CloseImmediate();
     RunFrames(2);
     EXPECT_FALSE(StreamedResource::IsBundleLoaded("harbour_card"));
+
+    using Data = TruckLoadingScreen::TruckLoadingScreenData;
+    const auto tip = screen->Object().Find("Sheet/Tip");
+    const auto tipText = tip->Find("Text")->GetComponent<Text>();
+    for (const auto& [data, shown] : {std::pair(std::make_shared<Data>("moon", true), true),
+                                      {std::make_shared<Data>("diner", "tip_queue"), true},
+                                      {std::make_shared<Data>("diner", "tip_missing"), false}}) {
+        screen->OpenImmediate(data);
+        EXPECT_EQ(tip->IsActiveSelf(), shown);
+        EXPECT_EQ(tipText->GetText().empty(), !shown);
+        screen->CloseImmediate();
+    }
+    EXPECT_EQ(log.Count("ID: tip_missing"), 1);
 }
 
 TEST_F(Startup, PricesShowTheirCurrencysIcon) {
