@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "framework/navigation/navigation_scene_manager.h"
 #include "framework/popups/popup_manager.h"
+#include "platform/device.h"
 #include "platform/platform.h"
 #include "progression/data_manager.h"
 #include "support/engine_fixture.h"
@@ -26,6 +27,19 @@ using namespace Corvane;
 using testing::IsEmpty;
 
 namespace {
+
+/// Passes pings on, counting them.
+struct CountingNetwork : INetwork {
+    explicit CountingNetwork(std::shared_ptr<INetwork> network) : network(std::move(network)) {}
+
+    std::shared_ptr<const Ping> StartPing(const std::string& address) override {
+        ++pings;
+        return network->StartPing(address);
+    }
+
+    std::shared_ptr<INetwork> network;
+    int pings = 0;
+};
 
 struct Startup : testing::Test, EngineFixture {
     void Launch(const std::string& language = "en", bool online = true) {
@@ -55,15 +69,19 @@ struct Startup : testing::Test, EngineFixture {
 
 TEST_F(Startup, TheFirstStartWaitsForConsentInTheDevicesLanguageAndTheSecondDoesNot) {
     Launch("de");
+    const auto network = std::make_shared<CountingNetwork>(Platform::Get().network);
+    Platform::Get().network = network;
     RunSeconds(5);
     ASSERT_TRUE(Legal());
     EXPECT_THAT(Legal()->Object().GetComponentsInChildren<Text>(),
                 testing::Contains(testing::Truly([](const auto& text) { return text->GetText() == "Akzeptieren"; })));
     EXPECT_FALSE(ServiceLocator::Get<DataManager>()->Initialized());
     EXPECT_FALSE(Files::Exists(dataFolder / "analytics.jsonl"));
+    EXPECT_EQ(network->pings, 0);
 
     Legal()->AcceptLegalPopup();
     ASSERT_TRUE(ReachesFirstScene());
+    EXPECT_GT(network->pings, 0);
     EXPECT_EQ(Files::Read(dataFolder / "PrivacyPolicyAccepted"), R"({"acceptedPrivacyPolicy":true})");
     EXPECT_TRUE(Scenes::Get().GetSceneByName("Static"));
     EXPECT_FALSE(Scenes::Get().GetSceneByName("Startup"));
