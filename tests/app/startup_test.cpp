@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "framework/navigation/navigation_scene_manager.h"
 #include "framework/popups/popup_manager.h"
+#include "platform/device.h"
 #include "platform/platform.h"
 #include "progression/data_manager.h"
 #include "support/engine_fixture.h"
@@ -26,6 +27,19 @@ using namespace Corvane;
 using testing::IsEmpty;
 
 namespace {
+
+/// Passes pings on, counting them.
+struct CountingNetwork : INetwork {
+    explicit CountingNetwork(std::shared_ptr<INetwork> network) : network(std::move(network)) {}
+
+    std::shared_ptr<const Ping> StartPing(const std::string& address) override {
+        ++pings;
+        return network->StartPing(address);
+    }
+
+    std::shared_ptr<INetwork> network;
+    int pings = 0;
+};
 
 struct Startup : testing::Test, EngineFixture {
     void Launch(const std::string& language = "en", bool online = true) {
@@ -55,15 +69,19 @@ struct Startup : testing::Test, EngineFixture {
 
 TEST_F(Startup, TheFirstStartWaitsForConsentInTheDevicesLanguageAndTheSecondDoesNot) {
     Launch("de");
+    const auto network = std::make_shared<CountingNetwork>(Platform::Get().network);
+    Platform::Get().network = network;
     RunSeconds(5);
     ASSERT_TRUE(Legal());
     EXPECT_THAT(Legal()->Object().GetComponentsInChildren<Text>(),
                 testing::Contains(testing::Truly([](const auto& text) { return text->GetText() == "Akzeptieren"; })));
     EXPECT_FALSE(ServiceLocator::Get<DataManager>()->Initialized());
     EXPECT_FALSE(Files::Exists(dataFolder / "analytics.jsonl"));
+    EXPECT_EQ(network->pings, 0);
 
     Legal()->AcceptLegalPopup();
     ASSERT_TRUE(ReachesFirstScene());
+    EXPECT_GT(network->pings, 0);
     EXPECT_EQ(Files::Read(dataFolder / "PrivacyPolicyAccepted"), R"({"acceptedPrivacyPolicy":true})");
     EXPECT_TRUE(Scenes::Get().GetSceneByName("Static"));
     EXPECT_FALSE(Scenes::Get().GetSceneByName("Startup"));
@@ -117,7 +135,11 @@ TEST_F(Startup, MutingIsRememberedAtTheNextStart) {
 }
 
 TEST_F(Startup, TheTruckScreenShowsTheWorldsTruckAndLetsGoOfIt) {
-    Play();
+    Launch();
+    EXPECT_FALSE(TruckLoadingScreen::TruckLoadingScreenData("diner", true).LoadingScreenTip())
+        << "the tips are not read before the terms are accepted";
+    Legal()->AcceptLegalPopup();
+    ASSERT_TRUE(ReachesFirstScene());
     const auto screen =
         ServiceLocator::Get<NavigationSceneManager>()->GetLoadingScreen(PNConstants::PATTERN_LOADING_SCREEN);
     const auto truck = screen->Object().Find("Sheet/Truck/Body")->GetComponent<Image>();
@@ -133,6 +155,19 @@ TEST_F(Startup, TheTruckScreenShowsTheWorldsTruckAndLetsGoOfIt) {
     screen->CloseImmediate();
     RunFrames(2);
     EXPECT_FALSE(StreamedResource::IsBundleLoaded("harbour_card"));
+
+    using Data = TruckLoadingScreen::TruckLoadingScreenData;
+    const auto tip = screen->Object().Find("Sheet/Tip");
+    const auto tipText = tip->Find("Text")->GetComponent<Text>();
+    for (const auto& [data, shown] : {std::pair(std::make_shared<Data>("moon", true), true),
+                                      {std::make_shared<Data>("diner", "tip_queue"), true},
+                                      {std::make_shared<Data>("diner", "tip_missing"), false}}) {
+        screen->OpenImmediate(data);
+        EXPECT_EQ(tip->IsActiveSelf(), shown);
+        EXPECT_EQ(tipText->GetText().empty(), !shown);
+        screen->CloseImmediate();
+    }
+    EXPECT_EQ(log.Count("ID: tip_missing"), 1);
 }
 
 TEST_F(Startup, PricesShowTheirCurrencysIcon) {

@@ -11,6 +11,7 @@
 #include "engine/ui/particle_graphic.h"
 #include "framework/animation/animator_driver.h"
 #include "framework/animation/tweens.h"
+#include "framework/text/curved_text.h"
 #include "framework/widgets/non_drawing_graphic.h"
 
 using namespace Corvane;
@@ -37,7 +38,10 @@ Ref<AbstractLoadingScreen> BuildSplash(Ref<SceneObject> root) {
     kit::Picture(cook, "Egg", "atlas_loading/Egg").CentredAt(kit::CENTRE, {0, 30});
     const auto wrist = kit::Box(cook, "Wrist").CentredAt(kit::CENTRE, {214, 20});
     kit::Picture(wrist, "Pan", "atlas_loading/Pan").CentredAt(kit::CENTRE, {-140, -21});
-    kit::Label(cook, "Loading_Label", kit::OUTLINED).Size(1200, 70).CentredAt(kit::CENTRE, {0, -110});
+    const auto label =
+        kit::Label(cook, "Loading_Label", kit::OUTLINED).Size(1200, 70).CentredAt(kit::CENTRE, {0, -110});
+    // A smile under the pan.
+    label->Object().AddComponent<CurvedText>(label, -2.5f);
 
     return root->AddComponent<AnimatorLoadingScreen>(AddAnimator(root, "loading_splash"), SPLASH_TIME);
 }

@@ -4,6 +4,7 @@
 #include "app/language/language_manager.h"
 #include "app/pn_constants.h"
 #include "app/popups/legal_popup.h"
+#include "app/settings.h"
 #include "app/startup/service_templates.h"
 #include "app/streaming/resource_manager.h"
 #include "app/streaming/streamed_resource.h"
@@ -11,6 +12,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "framework/core/connectivity_tester.h"
 #include "framework/navigation/navigation_scene_manager.h"
 #include "framework/popups/popup_manager.h"
 #include "meta/store/store_manager.h"
@@ -66,6 +68,7 @@ void PNServiceLocator::StartRemainingServices() {
     Get<AnalyticsManager>()->Initialize();
     Get<NotificationManager>()->Initialize();
     Get<NavigationSceneManager>()->Initialize();
+    StartConnectivityTester();
     Get<PNBackendController>()->Initialize();
     Get<DataManager>()->Initialize();
     Get<AudioManager>()->Initialize();
@@ -73,6 +76,14 @@ void PNServiceLocator::StartRemainingServices() {
     Get<TutorialManager>()->Initialize();
     Get<StoreManager>()->Initialize();
     Platform::Get().ads->SetConsent(true);
+}
+
+void PNServiceLocator::StartConnectivityTester() {
+    // It pings as soon as it is made. Under the backend client, which listens to it, it outlives every scene.
+    Get<PNBackendController>()
+        ->Object()
+        .AddChild("ConnectivityTester")
+        ->AddComponent<ConnectivityTester>(Settings::Get("checkIP"));
 }
 
 void PNServiceLocator::StartSocialNetwork() {

@@ -22,6 +22,7 @@ private:
     void StartFirstServices();
     void OnLegalPopupAccepted();
     void StartRemainingServices();
+    void StartConnectivityTester();
     void StartSocialNetwork();
     void HandleSocialInitialized();
     void HandleSocialTakeover(bool isGameShown);

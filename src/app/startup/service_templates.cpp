@@ -4,10 +4,8 @@
 #include "app/language/language_manager.h"
 #include "app/loading/loading_screen_templates.h"
 #include "app/popups/popup_layer.h"
-#include "app/settings.h"
 #include "app/streaming/resource_manager.h"
 #include "engine/sound/audio_mixer.h"
-#include "framework/core/connectivity_tester.h"
 #include "framework/effects/particle_effects.h"
 #include "meta/store/store_manager.h"
 #include "progression/clock/time_manager.h"
@@ -40,15 +38,6 @@ Template<AudioManager> AudioManagerTemplate() {
             }};
 }
 
-Template<PNBackendController> BackendTemplate() {
-    return {"PNBackendController", [](Ref<SceneObject> root) {
-                // Here the tester lasts as long as the client that listens to it.
-                root->AddChild("ConnectivityTester")->AddComponent<ConnectivityTester>()->checkIP =
-                    Settings::Get("checkIP");
-                return root->AddComponent<PNBackendController>();
-            }};
-}
-
 } // namespace
 
 void BindServiceTemplates() {
@@ -60,7 +49,7 @@ void BindServiceTemplates() {
     ServiceLocator::BindTemplate(PopupManagerTemplate());
     ServiceLocator::BindTemplate(NavigationSceneManagerTemplate());
     ServiceLocator::BindTemplate(Plain<PNAnalyticsManager>());
-    ServiceLocator::BindTemplate(BackendTemplate());
+    ServiceLocator::BindTemplate(Plain<PNBackendController>());
     ServiceLocator::BindTemplate(Plain<DataManager>());
     ServiceLocator::BindTemplate(Plain<AdManager>());
     ServiceLocator::BindTemplate(TutorialManagerTemplate());

@@ -10,6 +10,9 @@ namespace Corvane::inline Core {
 /// service registry, so that its subscribers outlast scene changes.
 class ConnectivityTester : public Singleton<ConnectivityTester> {
 public:
+    /// The first ping goes out as soon as it is made, so it is told the address here.
+    explicit ConnectivityTester(std::string checkIP = "127.0.0.1") : checkIP(std::move(checkIP)) {}
+
     /// Raised late in the frame in which the answer changed.
     Event<bool> OnConnectivityChange;
 
@@ -18,7 +21,7 @@ public:
 
     void LateStep() override;
 
-    std::string checkIP = "127.0.0.1";
+    std::string checkIP;
     /// The longest wait for one ping, in real seconds.
     float timeoutTime = 1;
     /// The pause between pings, in scaled seconds.
