@@ -63,7 +63,8 @@ TEST_F(Videos, EveryWayAVideoEndsCompletesItOnceAndGivesTheSoundBack) {
 TEST_F(Videos, RequestsThatCannotBeServedAreRefused) {
     Show("Nowhere");
     Show("DefaultInterstitial");
-    EXPECT_FALSE(ads->GetRewardForPlacement("DefaultInterstitial") || ads->HasAdReadyForPlacement("Nowhere"));
+    EXPECT_FALSE(ads->GetRewardForPlacement("DefaultInterstitial") || ads->GetRewardForPlacement("Nowhere") ||
+                 ads->HasAdReadyForPlacement("Nowhere"));
     Show();
     Show();
     EXPECT_EQ(heard,

@@ -33,9 +33,9 @@ struct AnalyticsCatalogue : testing::Test, ServicesFixture {
         }
     }
 
-    std::vector<KeyedRecord> LogLines() const {
+    std::vector<KeyedRecord> LogLines(std::string_view file) const {
         std::vector<KeyedRecord> lines;
-        for (const auto& line : Split(Files::Read(dataFolder / "analytics.jsonl").value_or(""), "\n", EmptyParts::Drop))
+        for (const auto& line : Split(Files::Read(dataFolder / file).value_or(""), "\n", EmptyParts::Drop))
             lines.push_back(Json::ParseRecord(line));
         return lines;
     }
@@ -130,13 +130,20 @@ TEST_F(AnalyticsCatalogue, EveryEventAndUserPropertyOfThePlayedGameReachesTheLog
 
     std::vector<std::string> properties;
     int revenues = 0;
-    for (const KeyedRecord& line : LogLines()) {
+    for (const KeyedRecord& line : LogLines("analytics.jsonl")) {
         for (const auto& key : KeysOf(line.RecordAt("userProperties"))) properties.push_back(key);
         revenues += line.Contains("revenue");
     }
     EXPECT_EQ(revenues, 1);
     EXPECT_THAT(properties, IsSupersetOf({"backup_user_id", "releaseBuild", "balance_gems", "balance_cash", "platform",
                                           "backendID", "backendSegments", "install_date", "current_language"}));
+
+    // The backend hears only what comes once it has logged in.
+    std::vector<std::string> backendEvents;
+    for (const KeyedRecord& line : LogLines("backend/events.jsonl"))
+        backendEvents.push_back(line.Get<std::string>("event"));
+    EXPECT_THAT(backendEvents, testing::Contains("level_end"));
+    EXPECT_THAT(backendEvents, testing::Not(testing::Contains("AnalyticsEnabled")));
 }
 
 } // namespace

@@ -52,6 +52,8 @@ TEST_F(Backend, ThePlayersValueBeatsTheFirstSegmentWhichBeatsThePlainValue) {
 TEST_F(Backend, EditsArriveAtTheirRefreshAndAreCachedForAnOfflineStart) {
     Serve("title_data.json", R"({"k": "5", "k~VIP": "9"})");
     Start();
+    EXPECT_EQ(client->BackendConnectionState(), PNBackendController::ConnectionState::Connecting)
+        << "The answer comes on a later frame.";
     std::string heard;
     client->AddDataListener("k", {this, [&](const std::string& value) { heard += value; }});
     Pass(0);
