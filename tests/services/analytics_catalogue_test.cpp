@@ -1,47 +1,14 @@
 #include <gmock/gmock.h>
 
-#include "drive/driver.h"
-#include "drive/script.h"
-#include "engine/core/files.h"
-#include "engine/core/format.h"
-#include "engine/core/strings.h"
+#include "played_game_fixture.h"
 #include "progression/goals/achievement_instance.h"
 #include "progression/goals/task_instance.h"
-#include "support/services_fixture.h"
 
 using testing::IsSupersetOf;
 
 namespace {
 
-/// The real game, from its first start, under the driver's finger, in a data folder of the test's own.
-struct AnalyticsCatalogue : testing::Test, ServicesFixture {
-    void Launch(int64_t now) {
-        StopEngine();
-        driver.reset();
-        driver.emplace(Driver::Options{.setup = setup, .now = now});
-    }
-
-    void Play(std::initializer_list<const char*> lines) {
-        for (const char* line : lines) {
-            try {
-                RunScriptLine(*driver, line, [](const KeyedRecord&) {});
-            } catch (const CommandError& error) {
-                const KeyedRecord seen = driver->Dump();
-                throw CommandError(Format("{0}: {1} In {2} under {3}.", line, error.what(),
-                                          seen.Get<std::string>("scene"), Json::Write(seen.ListAt("popups"))));
-            }
-        }
-    }
-
-    std::vector<KeyedRecord> LogLines(std::string_view file) const {
-        std::vector<KeyedRecord> lines;
-        for (const auto& line : Split(Files::Read(dataFolder / file).value_or(""), "\n", EmptyParts::Drop))
-            lines.push_back(Json::ParseRecord(line));
-        return lines;
-    }
-
-    std::optional<Driver> driver;
-};
+struct AnalyticsCatalogue : testing::Test, PlayedGameFixture {};
 
 std::vector<std::string> KeysOf(const KeyedRecord& record) {
     std::vector<std::string> keys;
