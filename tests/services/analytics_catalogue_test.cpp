@@ -95,6 +95,9 @@ TEST_F(AnalyticsCatalogue, EveryEventAndUserPropertyOfThePlayedGameReachesTheLog
         }
     }
 
+    EXPECT_EQ(AnalyticsEvents("AnalyticsEnabled").front().Get<std::vector<std::string>>("AnalyticsManagers"),
+              (std::vector<std::string>{"BackendAnalytics", "AnalyticsService"}));
+
     std::vector<std::string> properties;
     int revenues = 0;
     for (const KeyedRecord& line : LogLines("analytics.jsonl")) {

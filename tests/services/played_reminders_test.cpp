@@ -9,18 +9,10 @@ using testing::Pair;
 
 namespace {
 
-constexpr int64_t DAY = 86400;
-
 constexpr int64_t HOUR = 3600;
+constexpr int64_t DAY = 24 * HOUR;
 
 struct PlayedReminders : testing::Test, PlayedGameFixture {
-    /// The same, in whole hours.
-    std::vector<std::pair<std::string, int64_t>> ScheduledHours() {
-        auto scheduled = Scheduled();
-        for (auto& [title, seconds] : scheduled) seconds = (seconds + HOUR / 2) / HOUR;
-        return scheduled;
-    }
-
     /// The title and the seconds till it falls due of each reminder in the schedule that the game keeps.
     std::vector<std::pair<std::string, int64_t>> Scheduled() {
         Play({"wait 0.1"});
@@ -31,6 +23,13 @@ struct PlayedReminders : testing::Test, PlayedGameFixture {
             scheduled.emplace_back(notification.Get<std::string>("title"),
                                    notification.Get<int64_t>("fireTime") - DateUtils::UnixTime());
         }
+        return scheduled;
+    }
+
+    /// The same, in whole hours.
+    std::vector<std::pair<std::string, int64_t>> ScheduledHours() {
+        auto scheduled = Scheduled();
+        for (auto& [title, seconds] : scheduled) seconds = (seconds + HOUR / 2) / HOUR;
         return scheduled;
     }
 };
