@@ -46,19 +46,23 @@ TEST_F(Videos, EveryWayAVideoEndsCompletesItOnceAndGivesTheSoundBack) {
         PlatformFaults faults;
         bool watched;
         const char* heard;
+        bool soundWasPaused = false;
     };
     for (const Case& c : {Case{{}, false, "closed;complete;"}, Case{{}, true, "hard_currency;closed;complete;"},
                           Case{{.adClosesBeforeReward = true}, true, "closed;hard_currency;complete;"},
-                          Case{{.adShowFails = true}, false, "[Mediation - 1]: There is no ad to show.;complete;"}}) {
+                          Case{{.adShowFails = true}, false, "[Mediation - 1]: There is no ad to show.;complete;"},
+                          Case{{}, true, "hard_currency;closed;complete;", true}}) {
         heard.clear();
         Platform::Get().faults = c.faults;
+        SoundSystem::Get().SetPaused(c.soundWasPaused);
         Show();
-        EXPECT_EQ(SoundSystem::Get().IsPaused(), !c.faults.adShowFails);
+        EXPECT_EQ(SoundSystem::Get().IsPaused(), !c.faults.adShowFails || c.soundWasPaused);
         if (c.watched) screens->watch();
         std::exchange(screens->close, {})();
         RunSeconds(1);
         EXPECT_EQ(heard, c.heard);
-        EXPECT_FALSE(ads->ShowingAd() || SoundSystem::Get().IsPaused());
+        EXPECT_FALSE(ads->ShowingAd());
+        EXPECT_EQ(SoundSystem::Get().IsPaused(), c.soundWasPaused);
     }
 }
 
