@@ -1,6 +1,8 @@
 #include "engine/core/files.h"
+#include "engine/core/strings.h"
 #include "framework/core/connectivity_tester.h"
 #include "services/backend/pn_backend_controller.h"
+#include "services/text_utils.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -52,6 +54,8 @@ TEST_F(Backend, ThePlayersValueBeatsTheFirstSegmentWhichBeatsThePlainValue) {
 TEST_F(Backend, EditsArriveAtTheirRefreshAndAreCachedForAnOfflineStart) {
     Serve("title_data.json", R"({"k": "5", "k~VIP": "9"})");
     Start();
+    EXPECT_EQ(client->BackendConnectionState(), PNBackendController::ConnectionState::Connecting)
+        << "The answer comes on a later frame.";
     std::string heard;
     client->AddDataListener("k", {this, [&](const std::string& value) { heard += value; }});
     Pass(0);
@@ -105,6 +109,23 @@ TEST_F(Backend, ADamagedCacheOrValueIsLoggedAndPassedOver) {
     EXPECT_EQ(log.Count("damaged cache file"), 3);
     EXPECT_EQ(Value() + Value(), -2);
     EXPECT_EQ(log.Count("wrong kind"), 1);
+}
+
+TEST(BackendTexts, AreSortedIntoKindsAndScrambledReversibly) {
+    using enum PNBackendController::BackendObjectType;
+    struct Case {
+        const char* text;
+        PNBackendController::BackendObjectType kind;
+    };
+    for (const Case& c : {Case{"", Null}, Case{"NULL", Null}, Case{"true", True}, Case{"False", False},
+                          Case{"-0.5", Number}, Case{"7 dwarves", Number}, Case{"VIP", String}}) {
+        EXPECT_EQ(PNBackendController::DetermineObjectType(c.text), c.kind) << c.text;
+    }
+    for (const char* text : {"", "{\"k\": 1}", "Crème brûlée, 目玉焼き 🍳"}) {
+        const std::string scrambled = TextUtils::XOREncryptDecrypt(text, u'\u0097');
+        EXPECT_EQ(ToUtf16(scrambled).size(), ToUtf16(text).size());
+        EXPECT_EQ(TextUtils::XOREncryptDecrypt(scrambled, u'\u0097'), text);
+    }
 }
 
 } // namespace

@@ -66,6 +66,11 @@ TEST_F(Reminders, ThoseOfTheDefinitionsAreSetOnEnablingAndShowOnlyInTheBackgroun
     EXPECT_TRUE(manager->HasSetNotification("comeBackNotification"));
     EXPECT_EQ(Service().OnReceived.HandlerCount(), 1u);
 
+    manager->RemoveNotification("comeBackNotification");
+    EXPECT_TRUE(manager->HasSetNotification("comeBackNotification")) << "Dropping a definition cancels nothing.";
+    EXPECT_FALSE(manager->GetNotificationData("comeBackNotification"));
+    EXPECT_EQ(log.Count("Could not find notification with ID: comeBackNotification"), 1);
+
     Pass(6 * 3600);
     EXPECT_TRUE(shown.empty());
     engine->SetPaused(true);

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/input/input.h"
+#include "platform/local/local_notifications.h"
 #include "platform/platform.h"
 
 namespace {
@@ -43,7 +44,12 @@ void Driver::RunFrames(int count) {
     constexpr double FRAME_SECONDS = 1.0 / FRAMES_PER_SECOND;
     for (int i = 0; i < count; ++i) {
         clock->Advance(FRAME_SECONDS);
-        if (engine.IsPaused()) continue;
+        if (engine.IsPaused()) {
+            // As the desktop program does while it waits in the background.
+            if (auto* notifications = dynamic_cast<LocalNotifications*>(Platform::Get().notifications.get()))
+                notifications->Poll();
+            continue;
+        }
         const auto start = std::chrono::steady_clock::now();
         engine.RunFrame(FRAME_SECONDS);
         const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - start;

@@ -43,7 +43,9 @@ void LocalNotifications::Poll() {
     for (const auto& [id, notification] : TakeDue()) {
         displayed.insert(id);
         if (!Engine::Current().IsPaused()) OnReceived(id);
-        if (displayed.contains(id)) OnDisplay(notification);
+        if (!displayed.contains(id)) continue;
+        Log::Info("Showing the notification \"{0}\".", notification.title);
+        OnDisplay(notification);
     }
     SaveIfChanged();
 }
@@ -67,10 +69,11 @@ void LocalNotifications::Load() {
         for (const JsonValue& channel : file.ListAt("channels")) channels.insert(channel.As<std::string>());
         for (const JsonValue& element : file.ListAt("scheduled")) {
             const KeyedRecord& entry = element.AsRecord();
-            schedule[entry.Get<int32_t>("id")] = {.title = entry.Get<std::string>("title"),
-                                                  .text = entry.Get<std::string>("text"),
-                                                  .fireTime = std::max<int64_t>(entry.Get<int64_t>("fireTime"), 0),
-                                                  .repeatInterval = entry.Get<int32_t>("repeatInterval")};
+            schedule[entry.Get<int32_t>("id")] = {
+                .title = entry.Get<std::string>("title"),
+                .text = entry.Get<std::string>("text"),
+                .fireTime = std::max<int64_t>(entry.Get<int64_t>("fireTime"), 0),
+                .repeatInterval = std::max<int64_t>(entry.Get<int64_t>("repeatInterval"), 0)};
         }
     });
 }
