@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "drive/campaign.h"
 #include "drive/driver.h"
 #include "drive/level_player.h"
 #include "drive/tutorial_follower.h"
@@ -78,6 +79,12 @@ void Play(Call& call) {
     call.rest.empty() ? call.print(player.PlayToResult()) : player.PlayFor(call.Number());
 }
 
+void RunCampaign(Call& call) {
+    std::optional<int> levels;
+    if (!call.Takes("all")) levels = TruncateTo<int>(call.Number());
+    call.print(Campaign(call.driver, call.print).Run(levels));
+}
+
 void Follow(Call& call) {
     TutorialFollower follower(call.driver);
     const int taps = call.rest.empty() ? follower.Follow() : follower.Follow(TruncateTo<int>(call.Number()));
@@ -117,6 +124,7 @@ const std::map<std::string_view, void (*)(Call&)> COMMANDS = {
     {"network", Network},
     {"play", Play},
     {"follow", Follow},
+    {"campaign", RunCampaign},
     {"skip-tutorials", [](Call& call) { SkipTutorials(call.driver); }},
     {"level", Level},
     {"flag", Flag},

@@ -1,0 +1,231 @@
+#include "drive/campaign.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "content/market/market_item.h"
+#include "content/world/node_data.h"
+#include "content/world/world_data.h"
+#include "drive/driver.h"
+#include "drive/level_player.h"
+#include "drive/tutorial_follower.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/scene/scenes.h"
+#include "framework/core/service_locator.h"
+#include "framework/navigation/navigation_scene_manager.h"
+#include "kitchen/kitchen_controller.h"
+#include "meta/market/market_item_display.h"
+#include "progression/converters/converter.h"
+#include "progression/data_manager.h"
+
+using namespace Corvane;
+
+namespace {
+
+/// Time enough to make a choice, watch a reward fly or a scene come in.
+constexpr double SECONDS_TO_LOOK = 0.5;
+/// The longest that a popup takes to spring open and show its buttons.
+constexpr double SECONDS_TO_OPEN = 3;
+/// With nothing to tap for this long, she gives up.
+constexpr double SECONDS_TO_GIVE_UP = 60;
+/// Without a level played for this long, she is going round in circles.
+constexpr double SECONDS_WITHOUT_A_LEVEL = 1800;
+/// How far she lets the clock run when she has to wait for lives or deliveries.
+constexpr double SECONDS_TO_SKIP = 20 * 60;
+
+DataManager& Data() {
+    return *ServiceLocator::Get<DataManager>();
+}
+
+/// The buttons she presses on each screen, the first that can be pressed.
+const std::map<std::string, std::vector<std::string_view>, std::less<>> POPUP_CHOICES = {
+    {"LegalPopup", {"Button - Accept"}},
+    {"SuccessPopup", {"Button - Continue"}},
+    {"RatingPopup", {"Button - Later"}},
+    {"KeepGoingPopup", {"Button - Decline"}},
+    {"Market_Purchase", {"Button - Buy", "Button - Close"}},
+};
+
+/// What she presses on a screen that she does not know: what takes her on, or else what closes it.
+constexpr std::string_view FALLBACK_CHOICES[] = {"Button - Claim",  "Button - Continue", "Button - Accept",
+                                                 "Button - Travel", "Button - Positive", "Button - Confirm",
+                                                 "Button - Later",  "Button - Event",    "Button - Close",
+                                                 "Button - Back",   "Button - Negative", "Button - Cancel"};
+
+} // namespace
+
+int RemainingLevels(const WorldData& world) {
+    int remaining = 0;
+    for (const auto& node : world.WorldNodes()) {
+        for (const std::string& levelID : node->NodeLevels()) remaining += !Data().IsLevelComplete(levelID);
+    }
+    return remaining;
+}
+
+bool IsFinished(const WorldData& world) {
+    return RemainingLevels(world) == 0;
+}
+
+int RemainingLevels() {
+    int remaining = 0;
+    for (const auto& world : Data().GetLoadedWorldData(true)) remaining += RemainingLevels(*world);
+    return remaining;
+}
+
+Campaign::Campaign(Driver& driver, Print print) : driver(driver), print(std::move(print)) {}
+
+KeyedRecord Campaign::Run(std::optional<int> levels) {
+    if (!driver.WaitUntil([&] { return ServiceLocator::Has<DataManager>() || driver.CanTap("Button - Accept"); }))
+        throw CommandError("The game does not start.");
+    const double started = driver.GameSeconds();
+    double lastMove = started;
+    double lastLevel = started;
+    const auto done = [&] {
+        return (levels && won >= *levels) ||
+               (ServiceLocator::Has<DataManager>() && Data().Initialized() && RemainingLevels() == 0);
+    };
+    while (!done()) {
+        const int playedBefore = won + lost;
+        if (Step()) {
+            lastMove = driver.GameSeconds();
+        } else {
+            driver.Wait(SECONDS_TO_LOOK);
+        }
+        if (won + lost != playedBefore) lastLevel = driver.GameSeconds();
+        if (driver.GameSeconds() - lastMove > SECONDS_TO_GIVE_UP) {
+            throw CommandError("Stuck with nothing to tap: " + Describe());
+        }
+        if (driver.GameSeconds() - lastLevel > SECONDS_WITHOUT_A_LEVEL) {
+            throw CommandError("Stuck going round in circles: " + Describe());
+        }
+    }
+    return {{"won", won},
+            {"lost", lost},
+            {"remaining", RemainingLevels()},
+            {"gameSeconds", std::round((driver.GameSeconds() - started) * 10) / 10}};
+}
+
+bool Campaign::Step() {
+    const bool settled = ServiceLocator::Has<NavigationSceneManager>() &&
+                         !ServiceLocator::Get<NavigationSceneManager>()->IsLoadingScene();
+    if (TutorialFollower::IsBeingLed()) {
+        driver.Wait(0.3);
+        return TutorialFollower(driver).TapWhatIsAsked();
+    }
+    const auto popups = driver.PopupIDs();
+    if (!popups.empty()) return HandlePopup(popups.back());
+    if (!settled || driver.SceneName().empty()) return false;
+    if (KitchenController::IsPlaying() || driver.CanTap("Button - Pause")) return HandleKitchen();
+    return HandleMap();
+}
+
+bool Campaign::HandlePopup(const std::string& popupID) {
+    driver.Wait(SECONDS_TO_LOOK);
+    if (popupID == "Store_Market") return Shop();
+    std::vector<std::string_view> choices;
+    if (popupID == "Popup_LevelStart") {
+        if (wantsToShop) choices.push_back("Button - Market");
+        choices.push_back(Data().CanStartALevel() ? "Button - Play" : "Button - Close");
+    } else if (popupID == "FailPopup") {
+        choices.push_back(Data().CanStartALevel() ? "Button - Retry" : "Button - Map");
+    } else if (const auto known = POPUP_CHOICES.find(popupID); known != POPUP_CHOICES.end()) {
+        choices = known->second;
+    } else {
+        choices.assign(std::begin(FALLBACK_CHOICES), std::end(FALLBACK_CHOICES));
+    }
+    // A popup's buttons answer once it has sprung open.
+    if (!driver.WaitUntil([&] { return driver.CanTap(choices.front()); }, SECONDS_TO_OPEN)) {
+        Log::Info("The campaign finds no {0} on {1}.", choices.front(), popupID);
+    }
+    for (const std::string_view path : choices) {
+        if (TryTap(path)) return true;
+    }
+    return false;
+}
+
+bool Campaign::HandleKitchen() {
+    LevelPlayer player(driver);
+    const KeyedRecord result = player.PlayToResult();
+    print(result);
+    (result.Get<std::string>("result") == "won" ? won : lost)++;
+    wantsToShop = true;
+    return true;
+}
+
+bool Campaign::HandleMap() {
+    if (!Data().CanStartALevel()) {
+        driver.Skip(SECONDS_TO_SKIP);
+        driver.Wait(SECONDS_TO_LOOK);
+        return true;
+    }
+    // At the end of a world's path, the way on is an event, or another world.
+    const auto& world = Data().CurrentWorld();
+    if (world && IsFinished(*world) && TryTapAny({"Button - Event", "Button - Worlds"})) return true;
+    return TryTap("Button - QuickPlay");
+}
+
+bool Campaign::Shop() {
+    const auto onShelf = [] {
+        std::vector<Ref<AbstractMarketItemDisplay>> shown;
+        for (const auto& display : Scenes::Get().FindComponents<AbstractMarketItemDisplay>()) {
+            if (display->MarketItem() && HitTest::FindTapPoint(display->Object())) shown.push_back(display);
+        }
+        return shown;
+    };
+    // The shelves may still be settling after the last delivery.
+    (void)driver.WaitUntil([&] { return !onShelf().empty(); }, SECONDS_TO_OPEN);
+
+    Ref<AbstractMarketItemDisplay> cheapest;
+    for (const auto& display : onShelf()) {
+        const auto& item = display->MarketItem();
+        const auto delivery = Data().GetConverter(item->MarketPurchaseID());
+        const bool affordable = item->CanBePurchased() && !(delivery && delivery->CanProduce()) &&
+                                Data().HasSufficientCurrency({item->GetPurchaseCost()});
+        if (affordable &&
+            (!cheapest || item->GetPurchaseCost().Amount() < cheapest->MarketItem()->GetPurchaseCost().Amount())) {
+            cheapest = display;
+        }
+    }
+    if (cheapest) {
+        Log::Info("The campaign buys {0}.", cheapest->MarketItem()->MarketPurchaseID());
+        Press([&] { driver.Tap(cheapest->Object()); });
+        return true;
+    }
+    if (!visitedOtherShelf && TryTapAny({"Button - Appliances", "Button - Ingredients"})) {
+        visitedOtherShelf = true;
+        driver.Wait(SECONDS_TO_LOOK);
+        return true;
+    }
+    wantsToShop = visitedOtherShelf = false;
+    return TryTap("Button - Close");
+}
+
+void Campaign::Press(const std::function<void()>& tap) {
+    const auto before = std::make_pair(driver.SceneName(), driver.PopupIDs());
+    tap();
+    // What a tap opens or closes takes a moment to show.
+    (void)driver.WaitUntil([&] { return std::make_pair(driver.SceneName(), driver.PopupIDs()) != before; },
+                           SECONDS_TO_OPEN);
+}
+
+bool Campaign::TryTapAny(std::initializer_list<std::string_view> paths) {
+    for (const std::string_view path : paths) {
+        if (TryTap(path)) return true;
+    }
+    return false;
+}
+
+bool Campaign::TryTap(std::string_view path) {
+    if (!driver.CanTap(path)) return false;
+    Press([&] { driver.Tap(path); });
+    return true;
+}
+
+std::string Campaign::Describe() const {
+    std::string popups;
+    for (const std::string& id : driver.PopupIDs()) popups += " " + id;
+    return Format("scene {0}, popups [{1} ], {2} levels left", driver.SceneName(), popups, RemainingLevels());
+}
