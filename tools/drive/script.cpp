@@ -8,6 +8,7 @@
 #include "engine/core/format.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "engine/input/input.h"
 #include "framework/core/service_locator.h"
 #include "progression/data_manager.h"
 
@@ -78,6 +79,11 @@ void Play(Call& call) {
     call.rest.empty() ? call.print(player.PlayToResult()) : player.PlayFor(call.Number());
 }
 
+void Type(Call& call) {
+    Input::Get().TypeText(std::string(call.Rest()));
+    call.driver.RunFrames();
+}
+
 void Follow(Call& call) {
     TutorialFollower follower(call.driver);
     const int taps = call.rest.empty() ? follower.Follow() : follower.Follow(TruncateTo<int>(call.Number()));
@@ -114,6 +120,7 @@ const std::map<std::string_view, void (*)(Call&)> COMMANDS = {
     {"tap", Tap},
     {"hold", Hold},
     {"drag", Drag},
+    {"type", Type},
     {"network", Network},
     {"play", Play},
     {"follow", Follow},
