@@ -23,7 +23,7 @@ Ref<DebugWidget> Widget(kit::Node parent) {
 constexpr WidgetBuilder COLUMNS[][3] = {
     {Widget<DebugWidgetLayouts::Currency>, Widget<DebugWidgetLayouts::Inventory>, Widget<DebugWidgetLayouts::Metric>},
     {Widget<DebugWidgetLayouts::Timestamp>, Widget<DebugWidgetLayouts::Customization>,
-     Widget<DebugWidgetLayouts::DailyTasks>},
+     [](kit::Node parent) -> Ref<DebugWidget> { return DebugWidgetLayouts::DailyTasks(parent); }},
     {Widget<DebugWidgetLayouts::LevelLoad>, Widget<DebugWidgetLayouts::GameSave>, Widget<DebugWidgetLayouts::Ads>},
     {Widget<DebugWidgetLayouts::Notifications>, Widget<DebugWidgetLayouts::PowerUps>, nullptr},
 };

@@ -7,9 +7,6 @@
 
 namespace {
 
-/// Today's tasks are three; a spare row shows whether more would fit.
-constexpr int DAILY_TASK_ROWS = 4;
-
 template <class Widget, class Owner>
 void Bind(kit::Part<Button> button, const Ref<Widget>& widget, void (Owner::*handler)()) {
     button->OnClick.Add(widget, handler);
@@ -99,10 +96,10 @@ Ref<CustomizationDebugWidget> Customization(kit::Node parent) {
     return card->AddComponent<CustomizationDebugWidget>(headDropdown, bodyDropdown);
 }
 
-Ref<DailyTaskDebugWidget> DailyTasks(kit::Node parent) {
+Ref<DailyTaskDebugWidget> DailyTasks(kit::Node parent, int rowCount) {
     const kit::Node card = debug_ui::Card(parent, "DailyTasks", "Daily tasks");
     std::vector<Ref<DailyTaskDebugButton>> rows;
-    for (int number = 1; number <= DAILY_TASK_ROWS; ++number) rows.push_back(TaskRow(card, number));
+    for (int number = 1; number <= rowCount; ++number) rows.push_back(TaskRow(card, number));
     const auto generate = debug_ui::Action(debug_ui::ButtonRow(card), "New task day", kit::Tone::Gold);
 
     const auto widget = card->AddComponent<DailyTaskDebugWidget>(std::move(rows));

@@ -23,7 +23,8 @@ Ref<InventoryDebugWidget> Inventory(kit::Node parent);
 Ref<MetricDebugWidget> Metric(kit::Node parent);
 Ref<TimestampDebugWidget> Timestamp(kit::Node parent);
 Ref<CustomizationDebugWidget> Customization(kit::Node parent);
-Ref<DailyTaskDebugWidget> DailyTasks(kit::Node parent);
+/// Today's tasks are three; a spare row shows whether more would fit.
+Ref<DailyTaskDebugWidget> DailyTasks(kit::Node parent, int rowCount = 4);
 
 // Scenes and services: service_widget_layouts.cpp
 Ref<LevelLoadDebugWidget> LevelLoad(kit::Node parent);
