@@ -7,9 +7,24 @@
 
 namespace {
 
-template <class Widget, class Owner>
-void Bind(kit::Part<Button> button, const Ref<Widget>& widget, void (Owner::*handler)()) {
-    button->OnClick.Add(widget, handler);
+/// Set, add and remove, in a row.
+struct ChangeButtons {
+    template <class Widget, class Owner>
+    void Bind(const Ref<Widget>& widget, void (Owner::*onSet)(), void (Owner::*onAdd)(),
+              void (Owner::*onRemove)()) const {
+        set->OnClick.Add(widget, onSet);
+        add->OnClick.Add(widget, onAdd);
+        remove->OnClick.Add(widget, onRemove);
+    }
+
+    kit::Part<Button> set, add, remove;
+};
+
+ChangeButtons ChangeRow(kit::Node card) {
+    const kit::Node buttons = debug_ui::ButtonRow(card);
+    return {.set = debug_ui::Action(buttons, "Set"),
+            .add = debug_ui::Action(buttons, "Add", kit::Tone::Go),
+            .remove = debug_ui::Action(buttons, "Remove", kit::Tone::Danger)};
 }
 
 Ref<InputField> AmountField(kit::Node parent) {
@@ -23,16 +38,12 @@ Ref<Widget> ValueCard(kit::Node parent, std::string name, std::string title, std
     const kit::Node fields = kit::Row(card, "Fields", {.spacing = 12});
     parts.valueIDSelector = kit::TextField(fields, "ID", std::move(idHint)).Grow();
     parts.amountInput = AmountField(fields);
-    const kit::Node buttons = debug_ui::ButtonRow(card);
-    const auto set = debug_ui::Action(buttons, "Set");
-    const auto add = debug_ui::Action(buttons, "Add", kit::Tone::Go);
-    const auto remove = debug_ui::Action(buttons, "Remove", kit::Tone::Danger);
+    const ChangeButtons buttons = ChangeRow(card);
     parts.currentAmountCountDisplay = debug_ui::Readout(card, "Current");
 
     const auto widget = card->AddComponent<Widget>(parts);
-    Bind(set, widget, &ValueDebugWidget::HandleSetAmountButton);
-    Bind(add, widget, &ValueDebugWidget::HandleAddAmountButton);
-    Bind(remove, widget, &ValueDebugWidget::HandleRemoveAmountButton);
+    buttons.Bind(widget, &ValueDebugWidget::HandleSetAmountButton, &ValueDebugWidget::HandleAddAmountButton,
+                 &ValueDebugWidget::HandleRemoveAmountButton);
     return widget;
 }
 
@@ -60,16 +71,12 @@ Ref<CurrencyDebugWidget> Currency(kit::Node parent) {
     const kit::Node fields = kit::Row(card, "Fields", {.spacing = 12});
     parts.currencySelector = kit::OptionField(fields, "Currency").Grow();
     parts.amountInput = AmountField(fields);
-    const kit::Node buttons = debug_ui::ButtonRow(card);
-    const auto set = debug_ui::Action(buttons, "Set");
-    const auto add = debug_ui::Action(buttons, "Add", kit::Tone::Go);
-    const auto remove = debug_ui::Action(buttons, "Remove", kit::Tone::Danger);
+    const ChangeButtons buttons = ChangeRow(card);
     parts.currentInventoryCountDisplay = debug_ui::Readout(card, "Current");
 
     const auto widget = card->AddComponent<CurrencyDebugWidget>(parts);
-    Bind(set, widget, &CurrencyDebugWidget::HandleSetButton);
-    Bind(add, widget, &CurrencyDebugWidget::HandleAddButton);
-    Bind(remove, widget, &CurrencyDebugWidget::HandleRemoveButton);
+    buttons.Bind(widget, &CurrencyDebugWidget::HandleSetButton, &CurrencyDebugWidget::HandleAddButton,
+                 &CurrencyDebugWidget::HandleRemoveButton);
     return widget;
 }
 
@@ -103,7 +110,7 @@ Ref<DailyTaskDebugWidget> DailyTasks(kit::Node parent, int rowCount) {
     const auto generate = debug_ui::Action(debug_ui::ButtonRow(card), "New task day", kit::Tone::Gold);
 
     const auto widget = card->AddComponent<DailyTaskDebugWidget>(std::move(rows));
-    Bind(generate, widget, &DailyTaskDebugWidget::HandleGenerationNewDailyTasks);
+    generate->OnClick.Add(widget, &DailyTaskDebugWidget::HandleGenerationNewDailyTasks);
     return widget;
 }
 
