@@ -1,7 +1,5 @@
 #include "debug/scenes/development_scenes.h"
 
-#include <functional>
-
 #include "app/overlay_order.h"
 #include "app/pn_constants.h"
 #include "content/world/world_data.h"
