@@ -80,6 +80,7 @@ void Play(Call& call) {
 }
 
 void Type(Call& call) {
+    if (!Input::Get().HasFocus()) throw CommandError("No field is being edited.");
     Input::Get().TypeText(std::string(call.Rest()));
     call.driver.RunFrames();
 }
