@@ -24,7 +24,7 @@ ChangeButtons ChangeRow(kit::Node card) {
     const kit::Node buttons = debug_ui::ButtonRow(card);
     return {.set = debug_ui::Action(buttons, "Set"),
             .add = debug_ui::Action(buttons, "Add", kit::Tone::Go),
-            .remove = debug_ui::Action(buttons, "Remove", kit::Tone::Danger)};
+            .remove = debug_ui::Action(buttons, "Remove", kit::Tone::Danger).Grow(1.5f)};
 }
 
 Ref<InputField> AmountField(kit::Node parent) {
