@@ -1,6 +1,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/game.h"
+#include "debug/scenes/development_scenes.h"
 #include "drive/driver.h"
 #include "drive/script.h"
 #include "engine/core/clock.h"
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
         .setup = {.seed = 1}, .now = systemClock.UnixSeconds(), .utcOffset = systemClock.UtcOffsetSeconds()};
     CommandLine::Size size;
     std::string scriptPath;
+    std::string scene;
 
     CLI::App app("Plays Pantoro from a script, with no display. docs/driver.md lists the commands.", "pantoro-drive");
     CommandLine::AddSharedOptions(app, options.setup, size);
@@ -48,8 +51,12 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(int64_t{0}, int64_t{100'000'000'000}).description(""));
     app.add_option("--language", options.setup.language, "The device's language")->type_name("CODE");
     app.add_flag("--offline", options.offline, "Start with the network off");
+    app.add_option("--scene", scene, "A development scene to open in place of the game's first scene")
+        ->type_name("NAME")
+        ->check(CLI::IsMember(DevelopmentScenes::Names()));
     app.add_option("SCRIPT", scriptPath, "One command a line; standard input if left out");
     if (const auto status = CommandLine::Parse(app, argc, argv)) return *status;
+    if (!scene.empty()) options.start = [scene] { StartGame(scene); };
     options.width = size.width;
     options.height = size.height;
 

@@ -9,6 +9,7 @@
 #include "engine/core/format.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "engine/input/input.h"
 #include "framework/core/service_locator.h"
 #include "progression/data_manager.h"
 
@@ -85,6 +86,12 @@ void RunCampaign(Call& call) {
     call.print(Campaign(call.driver, call.print).Run(levels));
 }
 
+void Type(Call& call) {
+    if (!Input::Get().HasFocus()) throw CommandError("No field is being edited.");
+    Input::Get().TypeText(std::string(call.Rest()));
+    call.driver.RunFrames();
+}
+
 void Follow(Call& call) {
     TutorialFollower follower(call.driver);
     const int taps = call.rest.empty() ? follower.Follow() : follower.Follow(TruncateTo<int>(call.Number()));
@@ -121,6 +128,7 @@ const std::map<std::string_view, void (*)(Call&)> COMMANDS = {
     {"tap", Tap},
     {"hold", Hold},
     {"drag", Drag},
+    {"type", Type},
     {"network", Network},
     {"play", Play},
     {"follow", Follow},

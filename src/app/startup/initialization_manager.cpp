@@ -4,6 +4,7 @@
 
 #include "app/pn_constants.h"
 #include "app/startup/pn_service_locator.h"
+#include "debug/scenes/development_scenes.h"
 #include "engine/core/application.h"
 #include "engine/scene/scenes.h"
 #include "framework/navigation/navigation_scene_manager.h"
@@ -53,6 +54,7 @@ Routine InitializationManager::LoadStaticScenes() {
 }
 
 void InitializationManager::EnterFirstScene() {
+    if (!developmentScene.empty()) return DevelopmentScenes::Enter(developmentScene);
     const auto data = ServiceLocator::Get<DataManager>();
     const std::string levelID = ServiceLocator::Get<TutorialManager>()->GetNextMaplessLevel();
     if (levelID.empty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 class PNServiceLocator;
@@ -8,7 +10,9 @@ class PNServiceLocator;
 /// real one, which unloads the start-up scene and this with it.
 class InitializationManager : public Component {
 public:
-    explicit InitializationManager(Ref<PNServiceLocator> registry) : registry(std::move(registry)) {}
+    /// A development scene, when one is named, is entered in place of the first real one.
+    explicit InitializationManager(Ref<PNServiceLocator> registry, std::string developmentScene = {})
+        : registry(std::move(registry)), developmentScene(std::move(developmentScene)) {}
 
     void StartStep() override;
 
@@ -18,4 +22,5 @@ private:
     void EnterFirstScene();
 
     Ref<PNServiceLocator> registry;
+    std::string developmentScene;
 };

@@ -6,6 +6,7 @@
 #include "app/startup/initialization_manager.h"
 #include "app/startup/pn_service_locator.h"
 #include "app/ui_kit/kit.h"
+#include "debug/debug_menu_controller.h"
 #include "engine/draw/camera.h"
 #include "engine/ui/canvas.h"
 #include "framework/animation/rotate_2d.h"
@@ -45,17 +46,19 @@ void BuildConfettiCannons() {
 
 } // namespace
 
-void BuildStartupScene() {
+void BuildStartupScene(std::string developmentScene) {
     const auto camera = SceneObject::Create("Main Camera")->AddComponent<Camera>(Camera::Settings{.isMain = true});
     const auto backdrop = SceneObject::Create("Backdrop");
     backdrop->AddComponent<Canvas>(CanvasMode::Camera, 0, camera);
     BuildSplashBackdrop(backdrop);
 
     const auto registry = SceneObject::Create("Services")->AddComponent<PNServiceLocator>();
-    SceneObject::Create("InitializationManager")->AddComponent<InitializationManager>(registry);
+    SceneObject::Create("InitializationManager")
+        ->AddComponent<InitializationManager>(registry, std::move(developmentScene));
 }
 
 void BuildStaticScene() {
     BuildSpinner();
     BuildConfettiCannons();
+    BuildDebugMenu();
 }

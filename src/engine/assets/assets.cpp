@@ -1,5 +1,8 @@
 #include "engine/assets/assets.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/assets/asset_library.h"
 #include "engine/assets/packed_paths.h"
 #include "engine/core/application.h"
@@ -71,6 +74,17 @@ std::shared_ptr<const AudioClip> Assets::TryFindClip(std::string_view path) {
 
 std::optional<std::string> Assets::ReadData(std::string_view path) {
     return Files::Read(Application::StreamingAssetsPath() + "/" + PackedPaths::Data(path));
+}
+
+std::vector<std::string> Assets::ListData(std::string_view folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    const std::filesystem::path path = Application::StreamingAssetsPath() + "/" + PackedPaths::Data(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
+        if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
 void Assets::SupplyText() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/draw/sprite.h"
 
@@ -31,6 +32,8 @@ SpritePtr TryFindSprite(std::string_view name);
 std::shared_ptr<const AudioClip> TryFindClip(std::string_view path);
 /// A file of assets/data, as in "worlds/diner.json".
 std::optional<std::string> ReadData(std::string_view path);
+/// The names of the files in a folder of assets/data, sorted; none when there is no such folder.
+std::vector<std::string> ListData(std::string_view folder);
 
 /// Tells the text renderer where the translation tables and the inline icons are. Call it once in each run.
 void SupplyText();
