@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr auto SFX_TRASH = "sfx/trash_can";
+constexpr auto SFX_TRASH = "SFX/trash_can";
 
 ChefHand HandsToEmpty(const ChefController& chef) {
     if (const ChefHand burnt = chef.GetBurntItems(); burnt != ChefHand::None) return burnt;
