@@ -66,7 +66,10 @@ void KitchenController::PowerUpIntroCompleted() {
 
 void KitchenController::UseItem(const std::string& itemID) {
     const bool isCandy = itemID == PNConstants::PLAYER_CANDY_KEY;
-    if (isCandy && AreAllSeatsEmpty()) return;
+    if (isCandy && AreAllSeatsEmpty()) {
+        Log::Info("Candy was kept, as nobody is seated to have it.");
+        return;
+    }
 
     Data().UseItem(itemID);
     if (isCandy) {

@@ -22,7 +22,7 @@ bool SaysClosed(const Kitchen& kitchen) {
 
 } // namespace
 
-TEST(Hud, RecipeBarLetsGoOfATappedCustomerWhoWalksOut) {
+TEST(Hud, RecipeBarFollowsATappedCustomerAtOnceUntilSheWalksOut) {
     Kitchen kitchen({.orders = {"fried", "ab"}, .seats = 2});
     ASSERT_TRUE(kitchen.RunUntil([&] { return kitchen->SeatedCustomerCount() == 2; }));
     kitchen.RunSeconds(3);
@@ -32,6 +32,7 @@ TEST(Hud, RecipeBarLetsGoOfATappedCustomerWhoWalksOut) {
     const CustomerPtr tapped = seated[0] == neediest ? seated[1] : seated[0];
 
     kitchen->KitchenUI()->SetOverrideCustomer(tapped);
+    EXPECT_EQ(DishOnBar(kitchen), "ab") << "at once";
     kitchen.RunFrames();
     EXPECT_EQ(DishOnBar(kitchen), "ab");
 

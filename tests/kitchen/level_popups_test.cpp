@@ -113,3 +113,14 @@ TEST(Success, BonusShowsAndCountsOnlyAfterAWatchedVideo) {
         EXPECT_TRUE(kitchen.reports[0]->didDoubleCash);
     }
 }
+
+TEST(KeepGoing, AMissedGoalWithoutAnAnimationOrTextsStillOffersEveryContinue) {
+    Kitchen kitchen({.rules = {Kitchen::Rule("seated", "Victory", 20), Kitchen::Rule("time", "Limit", 2)}});
+    Lose(kitchen);
+    for (const char* button : {"Button - Video", "Button - Buy", "Button - Decline"}) {
+        EXPECT_TRUE(Kitchen::CanTap(button)) << button;
+    }
+    for (const std::string& error : std::exchange(kitchen.log.errors, {})) {
+        EXPECT_THAT(error, testing::HasSubstr("failure data for condition: seated"));
+    }
+}

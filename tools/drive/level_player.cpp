@@ -20,6 +20,7 @@
 #include "kitchen/scene/kitchen_scene_controller.h"
 #include "kitchen/scene/kitchen_setup_data.h"
 #include "kitchen/stations/customer_slot.h"
+#include "meta/daily_reward/gift_box_popup.h"
 #include "progression/data_manager.h"
 
 using namespace Corvane;
@@ -29,6 +30,7 @@ namespace {
 constexpr double SECONDS_BETWEEN_TAPS = 1.0 / 3;
 constexpr double CASUAL_SECONDS_TO_THINK = 0.6;
 constexpr double LONGEST_LEVEL_SECONDS = 900;
+constexpr auto CLAIM_BUTTON = "Popup_GiftBoxReward(Clone)/Buttons/Button - Claim";
 
 Ref<KitchenController> FindOpenLevel() {
     const auto kitchen = Scenes::Get().FindComponent<KitchenController>();
@@ -37,8 +39,21 @@ Ref<KitchenController> FindOpenLevel() {
     return open ? kitchen : nullptr;
 }
 
+/// The map's arrival waits until its gift has been claimed, and a gift is not to be turned down: a player claims it.
+/// Every other popup, but the goals of the level being entered, is closed.
+void PutAwayPopups(Driver& driver) {
+    const auto popups = ServiceLocator::Get<PopupManager>();
+    if (!popups->HasOpenPopup() || popups->GetCurrentPopup().As<LevelGoalsPopup>()) return;
+    if (!popups->GetCurrentPopup().As<GiftBoxPopup>()) {
+        popups->CloseCurrentPopup();
+    } else if (driver.CanTap(CLAIM_BUTTON)) {
+        driver.Tap(CLAIM_BUTTON);
+    }
+}
+
 void WaitForSettledScene(Driver& driver) {
     const auto settled = [&] {
+        PutAwayPopups(driver);
         return !driver.SceneName().empty() && !ServiceLocator::Get<NavigationSceneManager>()->IsLoadingScene();
     };
     if (!driver.WaitUntil(settled)) throw CommandError("No scene has been entered.");
@@ -124,10 +139,9 @@ void EnterLevel(Driver& driver, const std::string& levelID, std::vector<std::str
     WaitForSettledScene(driver);
     const std::string worldID = WorldOf(levelID);
 
-    const auto popups = ServiceLocator::Get<PopupManager>();
     const auto closed = [&] {
-        popups->CloseCurrentPopup();
-        return !popups->HasOpenPopup();
+        PutAwayPopups(driver);
+        return !ServiceLocator::Get<PopupManager>()->HasOpenPopup();
     };
     if (!driver.WaitUntil(closed)) throw CommandError("A popup does not close.");
 

@@ -196,6 +196,9 @@ void KitchenUIController::SetOverrideCustomer(const CustomerPtr& customer) {
     customer->OnOrderStatusUpdate.Add(this, [this](OrderInstance&, OrderInstance::OrderStatus status) {
         if (status != OrderInstance::OrderStatus::Active) ClearOverrideCustomer();
     });
+    // At once, not on the next playing frame: the tap answers even while the level stands still, and a tutorial
+    // that points at the bar next finds it open.
+    DisplayRecipeByCustomer(customer);
 }
 
 void KitchenUIController::SetOverrideIngredient(const std::string& ingredientID) {

@@ -54,6 +54,8 @@ void PauseMenuController::PauseStep(bool paused) {
 void PauseMenuController::OpenPauseMenu() {
     if (!kitchenController || !KitchenController::IsPlaying()) return;
     Time::SetTimeScale(0);
+    quitting = false;
+    parts.panel->SetActive(true);
     parts.pauseMenuController->Object().SetActive(true);
     parts.controls->SetInteractable(true);
     ShowDishes();
@@ -109,11 +111,19 @@ void PauseMenuController::ValidatePowerUpToggles() {
 void PauseMenuController::HandleReturnToMap() {
     const auto& question = Data().HasInfiniteLives() ? parts.infiniteLifeConfirmation : parts.loseLifeConfirmation;
     const auto popup = ServiceLocator::Get<PopupManager>()->CreateAndDisplayPopup(question);
-    popup->Object().GetComponent<ConfirmationPopup>()->OnPositiveSelected.Add(this,
-                                                                              &PauseMenuController::HandleQuitConfirm);
+    const auto confirmation = popup->Object().GetComponent<ConfirmationPopup>();
+    confirmation->OnPositiveSelected.Add(this, &PauseMenuController::HandleQuitConfirm);
+    confirmation->OnNegativeSelected.Add(this, &PauseMenuController::ShowPanelUnlessQuitting);
+    popup->OnPopupClosed.Add(this, &PauseMenuController::ShowPanelUnlessQuitting);
+    parts.panel->SetActive(false);
+}
+
+void PauseMenuController::ShowPanelUnlessQuitting() {
+    if (!quitting) parts.panel->SetActive(true);
 }
 
 void PauseMenuController::HandleQuitConfirm() {
+    quitting = true;
     parts.controls->SetInteractable(false);
     const bool costsLife = !Data().HasInfiniteLives() && Data().CanUseItem(PNConstants::PLAYER_LIVES_KEY);
     if (costsLife) Data().UseItem(PNConstants::PLAYER_LIVES_KEY);

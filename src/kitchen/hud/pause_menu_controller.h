@@ -22,6 +22,8 @@ public:
         Ref<Corvane::AnimatorDriver> pauseMenuController;
         Ref<CanvasGroup> controls;
         Ref<Text> levelNameLabel;
+        /// Put away while the quit question is asked, so that only one dialog is in view.
+        Ref<SceneObject> panel;
         Ref<SceneObject> quitButton;
         Ref<SceneObject> boosterToggleParent;
         std::vector<Ref<PauseMenuPowerUpToggle>> powerUpToggles;
@@ -53,9 +55,11 @@ private:
     void HandleMenuItemSelected(const std::string& ingredientID);
     Routine Close();
     void HandleQuitConfirm();
+    void ShowPanelUnlessQuitting();
 
     Parts parts;
     Ref<KitchenController> kitchenController;
+    bool quitting = false;
 };
 
 /// The menu lies on `canvas`, and the controller on a child of that which is always on.

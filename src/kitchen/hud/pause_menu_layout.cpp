@@ -43,6 +43,7 @@ Ref<PauseMenuController> BuildPauseMenu(Ref<SceneObject> canvas, Ref<KitchenReci
         .pauseMenuController = AddPopupAnimator(menu),
         .controls = menu->AddComponent<CanvasGroup>(),
         .levelNameLabel = kit::Value(body, "Level", kit::STRONG).Height(46),
+        .panel = dialog.panel,
         .quitButton = {},
         .boosterToggleParent = {},
         .powerUpToggles = {},
