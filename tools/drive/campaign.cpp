@@ -83,9 +83,11 @@ KeyedRecord Campaign::Run(std::optional<int> levels) {
     const double started = driver.GameSeconds();
     double lastMove = started;
     double lastLevel = started;
+    // A win counts once it is booked, when the player leaves its result, so that she may stop there.
+    const auto booked = [&] { return unbooked.empty() || Data().IsLevelComplete(unbooked); };
     const auto done = [&] {
-        return (levels && won >= *levels) ||
-               (ServiceLocator::Has<DataManager>() && Data().Initialized() && RemainingLevels() == 0);
+        if (!ServiceLocator::Has<DataManager>() || !Data().Initialized() || !booked()) return false;
+        return (levels && won >= *levels) || RemainingLevels() == 0;
     };
     while (!done()) {
         const int playedBefore = won + lost;
@@ -150,7 +152,12 @@ bool Campaign::HandleKitchen() {
     LevelPlayer player(driver);
     const KeyedRecord result = player.PlayToResult();
     print(result);
-    (result.Get<std::string>("result") == "won" ? won : lost)++;
+    if (result.Get<std::string>("result") == "won") {
+        won++;
+        unbooked = result.Get<std::string>("level");
+    } else {
+        lost++;
+    }
     wantsToShop = true;
     return true;
 }

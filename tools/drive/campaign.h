@@ -41,6 +41,8 @@ private:
     int won = 0;
     int lost = 0;
     bool wantsToShop = true;
+    /// The level last won, until the game has booked it.
+    std::string unbooked;
     bool visitedOtherShelf = false;
     /// Where time was skipped last, so that a wait for lives is not repeated without a change.
     double lastSkip = -1;
