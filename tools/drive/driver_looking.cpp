@@ -2,12 +2,15 @@
 
 #include "drive/driver.h"
 #include "engine/assets/assets.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "framework/navigation/navigation_scene_manager.h"
 #include "framework/popups/popup_manager.h"
+#include "platform/local/local_analytics.h"
 
 using namespace Corvane;
 
@@ -95,4 +98,14 @@ KeyedRecord Driver::Stats() {
             {"errors", Log::ErrorCount() - errorsBefore},
             {"frameMsP50", Percentile(frameMilliseconds, 50)},
             {"frameMsP99", Percentile(frameMilliseconds, 99)}};
+}
+
+std::vector<KeyedRecord> Driver::AnalyticsEvents(std::string_view event) const {
+    std::vector<KeyedRecord> events;
+    const auto log = Files::Read(dataFolder + "/" + LocalAnalytics::LOG_FILE);
+    for (const std::string& line : Split(log.value_or(""), "\n", EmptyParts::Drop)) {
+        KeyedRecord record = Json::ParseRecord(line);
+        if (record.Get<std::string>("event", "") == event) events.push_back(std::move(record));
+    }
+    return events;
 }
