@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/core/translation.h"
 #include "engine/ui/controls/button.h"
 #include "meta/daily_reward/daily_reward_popup.h"
 #include "meta/daily_reward/gift_box_popup.h"
@@ -132,12 +133,14 @@ TEST_F(RewardScreens, ClaimingTheLastTaskBringsTheDailyPrize) {
     Open(TasksAchievementsPopupTemplate());
     Tap("Tab - Tasks");
     EXPECT_EQ(TextAt("Tab - Tasks/Notification/Mark"), "!");
+    EXPECT_EQ(TextAt("Prize/Hints/Label"), Translate("Tasks_PrizeHint"));
     for (size_t i = 0; i < Data().GetDailyTasks().size(); ++i) Tap("Button - Claim");
 
     const auto prize = Data().GetCurrentDailyPrize();
     const int64_t before = Owned(*prize);
     Tap(GIFT_CLAIM);
     EXPECT_EQ(TextAt("Tab - Tasks/Notification/Mark"), "");
+    EXPECT_EQ(TextAt("Prize/Hints/Label"), Translate("Tasks_PrizeWon"));
     EXPECT_EQ(TextAt("Gems/Label"), FormatNumber(Gems(), "n0"));
 
     Launch();
