@@ -8,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "engine/ui/controls/toggle.h"
 #include "framework/navigation/navigation_scene_manager.h"
 #include "framework/popups/popup_manager.h"
 #include "platform/local/local_analytics.h"
@@ -85,9 +86,14 @@ KeyedRecord Driver::Dump() const {
         if (!text->IsEnabled() || text->GetText().empty()) continue;
         texts.emplace_back(KeyedRecord{{"path", text->Object().Path()}, {"text", text->GetText()}});
     }
+    JsonList toggles;
+    for (const auto& toggle : Scenes::Get().FindComponents<Toggle>()) {
+        if (!toggle->IsEnabled()) continue;
+        toggles.emplace_back(KeyedRecord{{"path", toggle->Object().Path()}, {"on", toggle->IsOn()}});
+    }
     std::string scene = SceneName();
     if (const auto active = Scenes::Get().ActiveScene(); scene.empty() && active) scene = active->Name();
-    return {{"scene", scene}, {"popups", PopupIDs()}, {"tappable", tappable}, {"texts", texts}};
+    return {{"scene", scene}, {"popups", PopupIDs()}, {"tappable", tappable}, {"texts", texts}, {"toggles", toggles}};
 }
 
 KeyedRecord Driver::Stats() {
