@@ -1,4 +1,5 @@
 #include "app/pn_utils.h"
+#include "engine/ui/controls/button.h"
 #include "meta/store/premium_store_popup.h"
 #include "shop_fixture.h"
 
@@ -62,6 +63,20 @@ TEST_F(Shopping, PowerUpsCostGemsAndLackingThemBringsTheOffer) {
     EXPECT_EQ(Balance(), Purse(0, 5));
     EXPECT_EQ(Data().GetInventoryItemCount("PowerUp_NoBurn"), 3);
     EXPECT_EQ(GemReports(), IDs{"StorePurchase no_burn_3 10"});
+}
+
+TEST_F(Shopping, AnOfferSellsOnceHoweverManyFingersPressIt) {
+    Start();
+    SetBalance(0, 30);
+    Data().TrySatisfyingDesire("PowerUp_NoBurn");
+    game->WaitUntilTappable("Product - no_burn_3/Button - Buy");
+    const auto buy = game->FindTappable("Product - no_burn_3/Button - Buy")->object->GetComponent<Button>();
+    buy->OnClick();
+    buy->OnClick();
+    game->Wait(1.5);
+    EXPECT_EQ(game->PopupIDs(), IDs{});
+    EXPECT_EQ(Balance(), Purse(0, 20));
+    EXPECT_EQ(Data().GetInventoryItemCount("PowerUp_NoBurn"), 3);
 }
 
 TEST_F(Shopping, AProductWithoutThePayoutOfItsButtonIsLeftOut) {
