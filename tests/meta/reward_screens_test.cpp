@@ -92,6 +92,27 @@ TEST_F(RewardScreens, TodayAndTomorrowGoRoundTheWeek) {
     EXPECT_EQ(ServiceLocator::Get<TimeManager>()->UpdateTick.HandlerCount(), ticks);
 }
 
+/// For a test that changes the content before the first start.
+struct RewardScreensOnOwnContent : RewardScreens {
+    void SetUp() override {}
+};
+
+TEST_F(RewardScreensOnOwnContent, AShortWeekHidesTheDaysItCannotFill) {
+    ChangeContent("static_data.json", {{"initialDailyRewardWeek", Json::Parse(R"([
+        {"rewardType": "currency", "rewardID": "soft_currency", "rewardAmount": 10},
+        {"rewardType": "currency", "rewardID": "soft_currency", "rewardAmount": 20},
+        {"rewardType": "currency", "rewardID": "hard_currency", "rewardAmount": 3}])")}});
+    Launch();
+    Open(DailyRewardPopupTemplate());
+    for (const auto& [day, amount] : {std::pair{1, "10"}, {2, "20"}, {3, "3"}, {4, ""}, {7, ""}}) {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(TextAt(Format("Day {0}/Face/Amount", day)), amount);
+        EXPECT_EQ(driver->CanTap(Format("Week/Day {0}", day)), day <= 3);
+    }
+    EXPECT_EQ(log.Count("not the correct length"), 1);
+    log.errors.clear();
+}
+
 TEST_F(RewardScreens, WithoutAVideoTheDailyRewardStaysSingle) {
     Open(DailyRewardPopupTemplate());
     const std::string amount = TextAt("Day 1/Face/Amount");
