@@ -1,6 +1,7 @@
 #include "app/pn_utils.h"
 #include "engine/ui/controls/button.h"
 #include "meta/store/premium_store_popup.h"
+#include "meta/store/product_buttons.h"
 #include "shop_fixture.h"
 
 namespace {
@@ -77,6 +78,15 @@ TEST_F(Shopping, AnOfferSellsOnceHoweverManyFingersPressIt) {
     EXPECT_EQ(game->PopupIDs(), IDs{});
     EXPECT_EQ(Balance(), Purse(0, 20));
     EXPECT_EQ(Data().GetInventoryItemCount("PowerUp_NoBurn"), 3);
+}
+
+TEST_F(Shopping, AButtonGivenAProductIDShowsThatProduct) {
+    Start();
+    const auto button = FindProductButtonTemplate("GemProductButton").Instantiate(SceneObject::Create("Shelf"));
+    for (const std::string id : {"gems_3", "gems_5"}) {
+        button->DisplayProductData(id);
+        EXPECT_EQ(button->ProductData()->ID(), id);
+    }
 }
 
 TEST_F(Shopping, AProductWithoutThePayoutOfItsButtonIsLeftOut) {
