@@ -89,3 +89,26 @@ TEST(Kit, AFieldTakesWhatItsContentAllowsUntilEnter) {
         EXPECT_EQ(kit::LabelOf(field)->GetText(), c.result);
     }
 }
+
+TEST(Kit, ALineLaidOutAgainKeepsOnlyItsNewSpacingAndComesToRest) {
+    /// Counts the times that layout places it.
+    struct Placings : LayoutController {
+        explicit Placings(int& count) : count(count) {}
+        void PlaceChildren() override { ++count; }
+        int& count;
+    };
+
+    KitFixture ui;
+    const auto dialog = kit::Dialog(ui.root, {.width = 900, .height = 700});
+    dialog.body.AsColumn({.spacing = 16});
+    const auto top = kit::Box(dialog.body, "Top").Size(200, 100);
+    const auto grown = kit::Box(dialog.body, "Grown").Grow();
+    int placings = 0;
+    grown->AddComponent<Placings>(placings);
+    ui.RunFrames(2);
+    const int settled = placings;
+    ui.RunFrames(3);
+
+    EXPECT_EQ(placings, settled);
+    EXPECT_FLOAT_EQ(RectTransform::Of(*top).WorldRect().min.y - RectTransform::Of(*grown).WorldRect().max.y, 16);
+}

@@ -33,6 +33,25 @@ TEST_F(CandyMachine, CandyThatGetsReadyInViewIsClaimedOnce) {
     EXPECT_EQ(Count("candy"), 2);
 }
 
+TEST_F(CandyMachine, TheBatchShownIsWhatTheJarHasRoomFor) {
+    struct Case {
+        int64_t level, stock;
+        const char* shown;
+        int64_t after;
+    };
+    for (const auto c : {Case{0, 0, "+2", 2}, Case{1, 2, "+3", 5}, Case{1, 4, "+2", 6}, Case{2, 9, "+1", 10}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " stock " << c.stock);
+        Data().SetInventoryItemCount("candyMachine", c.level);
+        Data().SetInventoryItemCount("candy", c.stock);
+        Data().SetTimeStampToNow("candyMachine");
+        driver->Skip(3 * 3600);
+        Open(CandyPopupTemplate());
+        EXPECT_EQ(TextAt("Batch/Amount"), c.shown);
+        Tap("Button - Claim");
+        EXPECT_EQ(Count("candy"), c.after);
+    }
+}
+
 TEST_F(CandyMachine, TheWaitIsShortenedByAVideoOrElseByGems) {
     const int64_t gems = Gems();
     Open(CandyPopupTemplate());

@@ -27,3 +27,27 @@ TEST(GoalLists, ClaimedAchievementSinksAndEachGoStillSpeaksOnce) {
     EXPECT_THAT(goneAfter, testing::ElementsAre(first->GoalInstance()));
     EXPECT_THAT(game.log.errors, testing::IsEmpty());
 }
+
+TEST(GoalLists, RowsLeftOverWhenGoalsGoAreHidden) {
+    ServicesFixture game;
+    game.StartServices();
+    game.Data().SetPlayerFlag("HasUnlocked_harbour");
+    const auto list = BuildAchievementList(SceneObject::Create("Screen"), "Achievements");
+    game.RunFrames();
+    const size_t withHarbour = game.Data().GetVisibleAchievements().size();
+    ASSERT_EQ(list->GoalDisplays().size(), withHarbour);
+
+    game.Data().RemovePlayerFlag("HasUnlocked_harbour");
+    const GoalPtr finished = game.Data().GetAchievementByID("achievement_tips");
+    finished->FakeCompletion();
+    finished->CollectPayout();
+    game.RunFrames();
+
+    const size_t shown = game.Data().GetVisibleAchievements().size();
+    ASSERT_LT(shown, withHarbour);
+    for (size_t i = 0; i < list->GoalDisplays().size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(list->GoalDisplays()[i]->Object().IsActiveSelf(), i < shown);
+    }
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
+}

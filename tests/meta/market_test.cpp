@@ -187,6 +187,16 @@ TEST_F(Market, EveryRequestForAListIsAnsweredOnce) {
     EXPECT_TRUE(game->CanTap("Ingredients/Shelf/Item 1"));
 }
 
+TEST_F(Market, AWideScreenShowsOnlyTheListInView) {
+    Start(2560, 1080);
+    Open(MarketStorePopupTemplate());
+    EXPECT_TRUE(game->CanTap("Ingredients/Shelf/Item 1"));
+    EXPECT_FALSE(game->CanTap("Appliances/Shelf/Item 1"));
+    Tap("Button - Appliances");
+    EXPECT_TRUE(game->CanTap("Appliances/Shelf/Item 1"));
+    EXPECT_FALSE(game->CanTap("Ingredients/Shelf/Item 1"));
+}
+
 TEST_F(Market, DeliveryTimesAreWholeMinutes) {
     for (const auto& [seconds, text] : {std::pair{59, "0 min"}, {119, "1 min"}, {120, "2 mins"}}) {
         EXPECT_EQ(DeliveryTimeText(seconds), text);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/core/translation.h"
 #include "engine/ui/controls/button.h"
 #include "meta/daily_reward/daily_reward_popup.h"
 #include "meta/daily_reward/gift_box_popup.h"
@@ -91,6 +92,27 @@ TEST_F(RewardScreens, TodayAndTomorrowGoRoundTheWeek) {
     EXPECT_EQ(ServiceLocator::Get<TimeManager>()->UpdateTick.HandlerCount(), ticks);
 }
 
+/// For a test that changes the content before the first start.
+struct RewardScreensOnOwnContent : RewardScreens {
+    void SetUp() override {}
+};
+
+TEST_F(RewardScreensOnOwnContent, AShortWeekHidesTheDaysItCannotFill) {
+    ChangeContent("static_data.json", {{"initialDailyRewardWeek", Json::Parse(R"([
+        {"rewardType": "currency", "rewardID": "soft_currency", "rewardAmount": 10},
+        {"rewardType": "currency", "rewardID": "soft_currency", "rewardAmount": 20},
+        {"rewardType": "currency", "rewardID": "hard_currency", "rewardAmount": 3}])")}});
+    Launch();
+    Open(DailyRewardPopupTemplate());
+    for (const auto& [day, amount] : {std::pair{1, "10"}, {2, "20"}, {3, "3"}, {4, ""}, {7, ""}}) {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(TextAt(Format("Day {0}/Face/Amount", day)), amount);
+        EXPECT_EQ(driver->CanTap(Format("Week/Day {0}", day)), day <= 3);
+    }
+    EXPECT_EQ(log.Count("not the correct length"), 1);
+    log.errors.clear();
+}
+
 TEST_F(RewardScreens, WithoutAVideoTheDailyRewardStaysSingle) {
     Open(DailyRewardPopupTemplate());
     const std::string amount = TextAt("Day 1/Face/Amount");
@@ -132,12 +154,14 @@ TEST_F(RewardScreens, ClaimingTheLastTaskBringsTheDailyPrize) {
     Open(TasksAchievementsPopupTemplate());
     Tap("Tab - Tasks");
     EXPECT_EQ(TextAt("Tab - Tasks/Notification/Mark"), "!");
+    EXPECT_EQ(TextAt("Prize/Hints/Label"), Translate("Tasks_PrizeHint"));
     for (size_t i = 0; i < Data().GetDailyTasks().size(); ++i) Tap("Button - Claim");
 
     const auto prize = Data().GetCurrentDailyPrize();
     const int64_t before = Owned(*prize);
     Tap(GIFT_CLAIM);
     EXPECT_EQ(TextAt("Tab - Tasks/Notification/Mark"), "");
+    EXPECT_EQ(TextAt("Prize/Hints/Label"), Translate("Tasks_PrizeWon"));
     EXPECT_EQ(TextAt("Gems/Label"), FormatNumber(Gems(), "n0"));
 
     Launch();

@@ -1,5 +1,7 @@
 #include "app/pn_utils.h"
+#include "engine/ui/controls/button.h"
 #include "meta/store/premium_store_popup.h"
+#include "meta/store/product_buttons.h"
 #include "shop_fixture.h"
 
 namespace {
@@ -62,6 +64,29 @@ TEST_F(Shopping, PowerUpsCostGemsAndLackingThemBringsTheOffer) {
     EXPECT_EQ(Balance(), Purse(0, 5));
     EXPECT_EQ(Data().GetInventoryItemCount("PowerUp_NoBurn"), 3);
     EXPECT_EQ(GemReports(), IDs{"StorePurchase no_burn_3 10"});
+}
+
+TEST_F(Shopping, AnOfferSellsOnceHoweverManyFingersPressIt) {
+    Start();
+    SetBalance(0, 30);
+    Data().TrySatisfyingDesire("PowerUp_NoBurn");
+    game->WaitUntilTappable("Product - no_burn_3/Button - Buy");
+    const auto buy = game->FindTappable("Product - no_burn_3/Button - Buy")->object->GetComponent<Button>();
+    buy->OnClick();
+    buy->OnClick();
+    game->Wait(1.5);
+    EXPECT_EQ(game->PopupIDs(), IDs{});
+    EXPECT_EQ(Balance(), Purse(0, 20));
+    EXPECT_EQ(Data().GetInventoryItemCount("PowerUp_NoBurn"), 3);
+}
+
+TEST_F(Shopping, AButtonGivenAProductIDShowsThatProduct) {
+    Start();
+    const auto button = FindProductButtonTemplate("GemProductButton").Instantiate(SceneObject::Create("Shelf"));
+    for (const std::string id : {"gems_3", "gems_5"}) {
+        button->DisplayProductData(id);
+        EXPECT_EQ(button->ProductData()->ID(), id);
+    }
 }
 
 TEST_F(Shopping, AProductWithoutThePayoutOfItsButtonIsLeftOut) {

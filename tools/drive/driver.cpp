@@ -27,6 +27,7 @@ int FramesIn(double seconds) {
 
 Driver::Driver(Options options)
     : clock(std::make_shared<SimulatedClock>(options.now, options.utcOffset)),
+      dataFolder(options.setup.dataFolder),
       folders(options.setup),
       display(options.width, options.height),
       engine(WithClock(options.setup, clock)),
@@ -78,6 +79,10 @@ void Driver::WaitUntilTappable(std::string_view path) {
 
 void Driver::Skip(double seconds) {
     clock->Advance(seconds);
+}
+
+int64_t Driver::UnixSeconds() const {
+    return clock->UnixMilliseconds() / 1000;
 }
 
 void Driver::Tap(std::string_view path) {

@@ -55,6 +55,8 @@ public:
     void Skip(double seconds);
     /// How long the game has run, skips not counted.
     double GameSeconds() const { return double(frameMilliseconds.size()) / FRAMES_PER_SECOND; }
+    /// What the device's clock says now.
+    int64_t UnixSeconds() const;
 
     // The finger. These take frames, and throw `CommandError` for what cannot be tapped now.
 
@@ -83,12 +85,15 @@ public:
     void SaveScreenshot(const std::string& file);
     KeyedRecord Dump() const;
     KeyedRecord Stats();
+    /// What the analytics log holds of that event, oldest first.
+    std::vector<KeyedRecord> AnalyticsEvents(std::string_view event) const;
     int FailureCount() const { return engine.FailureCount(); }
 
 private:
     Vec2 RequireTapPoint(std::string_view path) const;
 
     std::shared_ptr<SimulatedClock> clock;
+    std::string dataFolder;
     RunFolders folders;
     HeadlessDisplay display;
     Engine engine;

@@ -2,12 +2,16 @@
 
 #include "drive/driver.h"
 #include "engine/assets/assets.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "engine/ui/controls/toggle.h"
 #include "framework/navigation/navigation_scene_manager.h"
 #include "framework/popups/popup_manager.h"
+#include "platform/local/local_analytics.h"
 
 using namespace Corvane;
 
@@ -82,9 +86,14 @@ KeyedRecord Driver::Dump() const {
         if (!text->IsEnabled() || text->GetText().empty()) continue;
         texts.emplace_back(KeyedRecord{{"path", text->Object().Path()}, {"text", text->GetText()}});
     }
+    JsonList toggles;
+    for (const auto& toggle : Scenes::Get().FindComponents<Toggle>()) {
+        if (!toggle->IsEnabled()) continue;
+        toggles.emplace_back(KeyedRecord{{"path", toggle->Object().Path()}, {"on", toggle->IsOn()}});
+    }
     std::string scene = SceneName();
     if (const auto active = Scenes::Get().ActiveScene(); scene.empty() && active) scene = active->Name();
-    return {{"scene", scene}, {"popups", PopupIDs()}, {"tappable", tappable}, {"texts", texts}};
+    return {{"scene", scene}, {"popups", PopupIDs()}, {"tappable", tappable}, {"texts", texts}, {"toggles", toggles}};
 }
 
 KeyedRecord Driver::Stats() {
@@ -95,4 +104,14 @@ KeyedRecord Driver::Stats() {
             {"errors", Log::ErrorCount() - errorsBefore},
             {"frameMsP50", Percentile(frameMilliseconds, 50)},
             {"frameMsP99", Percentile(frameMilliseconds, 99)}};
+}
+
+std::vector<KeyedRecord> Driver::AnalyticsEvents(std::string_view event) const {
+    std::vector<KeyedRecord> events;
+    const auto log = Files::Read(dataFolder + "/" + LocalAnalytics::LOG_FILE);
+    for (const std::string& line : Split(log.value_or(""), "\n", EmptyParts::Drop)) {
+        KeyedRecord record = Json::ParseRecord(line);
+        if (record.Get<std::string>("event", "") == event) events.push_back(std::move(record));
+    }
+    return events;
 }

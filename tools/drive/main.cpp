@@ -1,5 +1,6 @@
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "app/game.h"
 #include "debug/scenes/development_scenes.h"
@@ -17,19 +18,30 @@ void Print(const KeyedRecord& line) {
 }
 
 void Drive(Driver::Options options, std::istream& script) {
-    Driver driver(std::move(options));
-    driver.RunFrames();
+    auto driver = std::make_unique<Driver>(options);
+    driver->RunFrames();
+    int failures = 0;
     int number = 0;
     for (std::string line; std::getline(script, line);) {
         ++number;
         try {
-            RunScriptLine(driver, line, Print);
+            if (Trim(line) != "restart") {
+                RunScriptLine(*driver, line, Print);
+                continue;
+            }
+            // As a player who closes the game and opens it again: the save is written and read back.
+            options.now = driver->UnixSeconds();
+            driver->Quit();
+            failures += driver->FailureCount();
+            driver.reset();
+            driver = std::make_unique<Driver>(options);
+            driver->RunFrames();
         } catch (const std::exception& error) {
             throw CommandError(Format("line {0}, {1}: {2}", number, Trim(line), error.what()));
         }
     }
-    driver.Quit();
-    if (driver.FailureCount() > 0) throw CommandError("A failure reached the frame loop; see the log.");
+    driver->Quit();
+    if (failures + driver->FailureCount() > 0) throw CommandError("A failure reached the frame loop; see the log.");
 }
 
 } // namespace

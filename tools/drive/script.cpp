@@ -121,6 +121,10 @@ void Give(Call& call) {
     PlayerState(call).AddInventoryItems(itemID, TruncateTo<int64_t>(call.Number()));
 }
 
+void Analytics(Call& call) {
+    for (const KeyedRecord& event : call.driver.AnalyticsEvents(call.Word())) call.print(event);
+}
+
 const std::map<std::string_view, void (*)(Call&)> COMMANDS = {
     {"wait", [](Call& call) { call.driver.Wait(call.Number()); }},
     {"until", [](Call& call) { call.driver.WaitUntilTappable(call.Rest()); }},
@@ -142,6 +146,7 @@ const std::map<std::string_view, void (*)(Call&)> COMMANDS = {
     {"shot", [](Call& call) { call.driver.SaveScreenshot(std::string(call.Rest())); }},
     {"dump", [](Call& call) { call.print(call.driver.Dump()); }},
     {"stats", [](Call& call) { call.print(call.driver.Stats()); }},
+    {"analytics", Analytics},
 };
 
 } // namespace

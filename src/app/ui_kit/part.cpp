@@ -65,7 +65,13 @@ void placement::FitToContent(SceneObject& object) {
 }
 
 void placement::Line(SceneObject& object, Axis axis, const Flow& flow, bool stretch) {
-    object.AddComponent<LinearLayout>(axis, LinearLayout::Settings{flow.spacing, flow.padding, flow.align, stretch});
+    const LinearLayout::Settings settings{flow.spacing, flow.padding, flow.align, stretch};
+    // A second line on one object would undo the first at every frame, and neither would ever come to rest.
+    if (const auto line = object.GetComponent<LinearLayout>()) {
+        line->Reset(axis, settings);
+    } else {
+        object.AddComponent<LinearLayout>(axis, settings);
+    }
     FitToContent(object);
 }
 

@@ -1,5 +1,7 @@
 #include "meta/candy/candy_popup.h"
 
+#include <algorithm>
+
 #include "app/audio/audio_manager.h"
 #include "app/pn_constants.h"
 #include "app/pn_utils.h"
@@ -37,6 +39,16 @@ int64_t CandyLimit(const ConverterLevel& level) {
     return output ? ValueOr(output->Limits(), PLAYER_CANDY_KEY) : 0;
 }
 
+/// The batch, or less when the jar has no room for all of it: a claim adds no more than the jar's limit allows.
+int64_t ClaimableCandy(const Converter& machine) {
+    const ConverterLevel& level = *machine.GetCurrentConverterLevel();
+    const int64_t batch = CandyPerBatch(level);
+    const int64_t limit = CandyLimit(level);
+    if (limit <= 0) return batch;
+    const int64_t stock = ServiceLocator::Get<DataManager>()->GetInventoryItemCount(PLAYER_CANDY_KEY);
+    return std::clamp(limit - stock, int64_t{0}, batch);
+}
+
 int64_t GemPrice(const Converter& upgrade) {
     return AmountOf(upgrade.GetInputConversion<CurrencyConversion>(), HARD_CURRENCY_ID);
 }
@@ -66,8 +78,7 @@ void CandyPopup::UpdateUI() {
     parts.claimArea->SetActive(isReady);
     parts.upgradeArea->SetActive(!isReady);
     if (isReady) {
-        const int64_t batch = CandyPerBatch(*machine->GetCurrentConverterLevel());
-        parts.candyClaimedAmountText->SetText(Format(POSITIVE_CHANGE_FORMATTER, batch));
+        parts.candyClaimedAmountText->SetText(Format(POSITIVE_CHANGE_FORMATTER, ClaimableCandy(*machine)));
         return;
     }
 

@@ -54,6 +54,9 @@ void TasksAchievementsPopup::UpdateClaimables() {
     const auto data = ServiceLocator::Get<DataManager>();
     parts.taskNotificiationIcon->SetActive(data->HasRecievableDailyTaskPayout() || data->CanReceiveDailyTaskPrize());
     parts.achievementNotificiationIcon->SetActive(data->HasRecievableAchievementPayout());
-    parts.prizeReceivedMark->SetActive(data->HasReceivedDailyTaskPrize());
+    const bool won = data->HasReceivedDailyTaskPrize();
+    parts.prizeReceivedMark->SetActive(won);
+    parts.prizeHint->SetActive(!won);
+    parts.prizeWonHint->SetActive(won);
     if (const auto& prize = data->GetCurrentDailyPrize()) parts.prizeDisplay->DisplayReward(prize, false);
 }

@@ -20,6 +20,9 @@ public:
         Ref<SceneObject> bigRewardIcon;
         Ref<RewardDisplay> prizeDisplay;
         Ref<SceneObject> prizeReceivedMark;
+        /// What the strip says before the prize is won, and after.
+        Ref<SceneObject> prizeHint;
+        Ref<SceneObject> prizeWonHint;
         Ref<AchievementDisplayController> achievementPanel;
         Ref<SceneObject> achievementNotificiationIcon;
     };

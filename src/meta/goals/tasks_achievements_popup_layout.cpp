@@ -20,7 +20,9 @@ Ref<Text> BuildPrizeStrip(kit::Node parent, Ref<Toggle> taskTab, Parts& parts) {
     kit::Sunburst(prize, 240);
     parts.prizeDisplay = BuildRewardMedallion(prize, "Reward", 144).CentredAt(kit::CENTRE, {0, 14});
     parts.prizeReceivedMark = kit::Icon(prize, "Check", 88).CentredAt(kit::TOP_RIGHT, {-16, -24}).Object();
-    kit::Label(strip, "Tasks_PrizeHint", kit::STRONG.Left()).Size(400, 120).Grow();
+    const kit::Node hints = kit::Box(strip, "Hints").Size(400, 120).Grow();
+    parts.prizeHint = kit::Label(hints, "Tasks_PrizeHint", kit::STRONG.Left()).Fill().Object();
+    parts.prizeWonHint = kit::Label(hints, "Tasks_PrizeWon", kit::STRONG.Left()).Fill().Hidden().Object();
 
     const kit::Node countdown = kit::Column(strip, "Countdown", {.spacing = 0}).Width(360);
     kit::Label(countdown, "Tasks_NextIn", kit::CAPTION).Height(38);

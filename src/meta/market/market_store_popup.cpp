@@ -65,6 +65,7 @@ void MarketStorePopup::OnPopupWillOpen(Ref<PopupManager> manager) {
         }
     }
     ServiceLocator::Get<DataManager>()->OnMarketTimersConvertedEvent.Add(this, &MarketStorePopup::Refresh);
+    if (!changingMarkets) ShowOnlyListInView();
 }
 
 void MarketStorePopup::PopupClosed() {
@@ -172,6 +173,8 @@ void MarketStorePopup::SetMarketState(MarketState newState) {
     if (stays) return OnMarketStateOpen(this, currentMarketState);
 
     changingMarkets = true;
+    ingredients.cabinet->SetActive(true);
+    appliances.cabinet->SetActive(true);
     tweenPositioner->Play(newState == MarketState::Appliance);
     tweenPositioner->OnComplete.Add(this, &MarketStorePopup::HandleSlideComplete);
     PlaySFX("sfx/whoosh");
@@ -184,9 +187,10 @@ void MarketStorePopup::SetMarketStateImmediate(MarketState newState) {
     toEnd ? tweenPositioner->SetTweenToEnd() : tweenPositioner->SetTweenToStart();
     // A slide that is still running finds itself at its goal, and stops.
     tweenPositioner->Play(toEnd);
-    if (newState == currentMarketState) return;
+    const bool stays = newState == currentMarketState;
     EnterState(newState);
-    OnMarketStateOpen(this, newState);
+    ShowOnlyListInView();
+    if (!stays) OnMarketStateOpen(this, newState);
 }
 
 void MarketStorePopup::EnterState(MarketState newState) {
@@ -202,5 +206,11 @@ void MarketStorePopup::StopWaitingForSlide() {
 
 void MarketStorePopup::HandleSlideComplete() {
     StopWaitingForSlide();
+    ShowOnlyListInView();
     OnMarketStateOpen(this, currentMarketState);
+}
+
+void MarketStorePopup::ShowOnlyListInView() {
+    ingredients.cabinet->SetActive(currentMarketState == MarketState::Ingredient);
+    appliances.cabinet->SetActive(currentMarketState == MarketState::Appliance);
 }

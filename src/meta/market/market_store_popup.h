@@ -28,6 +28,8 @@ public:
     /// One of the two lists, with the popups that its rows open.
     struct ItemList {
         Rows rows;
+        /// What holds the rows. It is hidden while another list is in view, so that a wide screen shows none of it.
+        Ref<SceneObject> cabinet;
         /// Brings this list into view, and is hidden while it is.
         Ref<Button> switchButton;
         Ref<SceneObject> notificationIcon;
@@ -76,6 +78,7 @@ private:
     void RecordUpgrade(const ItemPtr& item, const CurrencyAmount& price);
 
     void EnterState(MarketState newState);
+    void ShowOnlyListInView();
     void StopWaitingForSlide();
     void HandleSlideComplete();
 

@@ -38,7 +38,7 @@ MarketStorePopup::ItemList Cabinet(kit::Node hall, Kind kind) {
                                            appliances ? "atlas_market/Cabinet_Steel" : "atlas_market/Cabinet_Wood");
     cabinet.Size(CABINET_WIDTH, 872).CentredAt(kit::CENTRE, {appliances ? CABINET_OFFSET : -CABINET_OFFSET, 0});
 
-    MarketStorePopup::ItemList list;
+    MarketStorePopup::ItemList list{.cabinet = cabinet.Object()};
     for (int shelf = 0; shelf < SHELVES; ++shelf) {
         const float top = 52 + SHELF_PITCH * static_cast<float>(shelf);
         const kit::Node plank = kit::Surface(cabinet, "Plank", "atlas_market/Plank");

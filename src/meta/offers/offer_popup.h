@@ -12,6 +12,10 @@ public:
     /// Called right after the popup is made, when its offer names a shop.
     virtual void DisplayShop(const std::string& /*skuID*/) {}
 
-    /// Buys the button's product, and closes if that succeeds.
+    /// Buys the button's product, and closes if that succeeds. Once one purchase has gone through, further presses
+    /// are ignored while the popup closes.
     void HandleProductPurchaseButton(AbstractPremiumProductButton& button);
+
+private:
+    bool hasBought = false;
 };

@@ -30,6 +30,13 @@ public:
 
     LinearLayout(Axis axis, const Settings& settings) : axis(axis), settings(settings) {}
 
+    /// Lines the children up anew, in place of the way it was made with.
+    void Reset(Axis newAxis, const Settings& newSettings) {
+        axis = newAxis;
+        settings = newSettings;
+        MarkDirty();
+    }
+
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;
     void PlaceChildren() override;
