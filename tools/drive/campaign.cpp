@@ -33,6 +33,10 @@ constexpr double SECONDS_TO_OPEN = 3;
 constexpr double SECONDS_TO_GIVE_UP = 60;
 /// Without a level played for this long, she is going round in circles.
 constexpr double SECONDS_WITHOUT_A_LEVEL = 1800;
+/// After so many losses in a row she takes a break, and after so many breaks she gives up.
+constexpr int LOSSES_BEFORE_A_BREAK = 3;
+constexpr int BREAKS_BEFORE_GIVING_UP = 5;
+constexpr double SECONDS_OF_A_BREAK = 4 * 3600;
 /// How far she lets the clock run when she has to wait for lives or deliveries.
 constexpr double SECONDS_TO_SKIP = 20 * 60;
 
@@ -154,9 +158,16 @@ bool Campaign::HandleKitchen() {
     print(result);
     if (result.Get<std::string>("result") == "won") {
         won++;
+        lossesInARow = breaksInARow = 0;
         unbooked = result.Get<std::string>("level");
     } else {
         lost++;
+        if (++lossesInARow == LOSSES_BEFORE_A_BREAK) {
+            // She puts the game down for a while, and her deliveries come meanwhile.
+            driver.Skip(SECONDS_OF_A_BREAK);
+            lossesInARow = 0;
+            if (++breaksInARow > BREAKS_BEFORE_GIVING_UP) throw CommandError("Stuck losing: " + Describe());
+        }
     }
     wantsToShop = true;
     return true;

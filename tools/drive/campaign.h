@@ -40,6 +40,8 @@ private:
     Print print;
     int won = 0;
     int lost = 0;
+    int lossesInARow = 0;
+    int breaksInARow = 0;
     bool wantsToShop = true;
     /// The level last won, until the game has booked it.
     std::string unbooked;
