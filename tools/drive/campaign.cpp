@@ -73,6 +73,13 @@ bool IsFinished(const WorldData& world) {
     return RemainingLevels(world) == 0;
 }
 
+bool EventIsFinished() {
+    for (const auto& world : Data().GetLoadedWorldData(true)) {
+        if (world->TypeOfWorld() != WorldData::WorldType::Standard && !IsFinished(*world)) return false;
+    }
+    return true;
+}
+
 int RemainingLevels() {
     int remaining = 0;
     for (const auto& world : Data().GetLoadedWorldData(true)) remaining += RemainingLevels(*world);
@@ -131,6 +138,7 @@ bool Campaign::Step() {
 bool Campaign::HandlePopup(const std::string& popupID) {
     driver.Wait(SECONDS_TO_LOOK);
     if (popupID == "Store_Market") return Shop();
+    if (popupID == "Popup_WorldSelect") return ChooseWorld();
     std::vector<std::string_view> choices;
     if (popupID == "Popup_LevelStart") {
         if (wantsToShop) choices.push_back("Button - Market");
@@ -181,7 +189,11 @@ bool Campaign::HandleMap() {
     }
     // At the end of a world's path, the way on is an event, or another world.
     const auto& world = Data().CurrentWorld();
-    if (world && IsFinished(*world) && TryTapAny({"Button - Event", "Button - Worlds"})) return true;
+    if (world && IsFinished(*world)) {
+        const bool inEvent = world->TypeOfWorld() != WorldData::WorldType::Standard;
+        if (!inEvent && !EventIsFinished() && TryTap("Button - Event")) return true;
+        if (TryTap("Button - Worlds")) return true;
+    }
     return TryTap("Button - QuickPlay");
 }
 
@@ -221,6 +233,17 @@ bool Campaign::Shop() {
     return TryTap("Button - Close");
 }
 
+bool Campaign::ChooseWorld() {
+    for (const auto& world : Data().GetLoadedWorldData(false)) {
+        if (world != Data().CurrentWorld() && Data().IsWorldUnlocked(world->ID()) && !IsFinished(*world) &&
+            TryTap("Worlds/Content/" + world->ID())) {
+            return true;
+        }
+    }
+    if (!EventIsFinished() && TryTap("EventBanner/Button - Event")) return true;
+    return TryTap("Button - Close");
+}
+
 void Campaign::Press(const std::function<void()>& tap) {
     const auto before = std::make_pair(driver.SceneName(), driver.PopupIDs());
     tap();
@@ -238,6 +261,7 @@ bool Campaign::TryTapAny(std::initializer_list<std::string_view> paths) {
 
 bool Campaign::TryTap(std::string_view path) {
     if (!driver.CanTap(path)) return false;
+    Log::Info("The campaign taps {0} on {1}.", path, Describe());
     Press([&] { driver.Tap(path); });
     return true;
 }

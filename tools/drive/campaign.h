@@ -30,6 +30,8 @@ private:
     bool HandleMap();
     /// In the market: buys the cheapest upgrade that she can pay for, one at a time.
     bool Shop();
+    /// In world select: the next world with levels left, or the event.
+    bool ChooseWorld();
     /// Taps, and waits a moment for a screen to open or close.
     void Press(const std::function<void()>& tap);
     bool TryTap(std::string_view path);
@@ -56,3 +58,5 @@ class WorldData;
 int RemainingLevels();
 int RemainingLevels(const WorldData& world);
 bool IsFinished(const WorldData& world);
+/// Whether the levels of every event world have been won.
+bool EventIsFinished();
