@@ -43,6 +43,16 @@ void MapFixture::OpenFirstGate() {
     Script("until Button - Later\ntap Button - Later\nwait 1");
 }
 
+void MapFixture::Travel(const std::string& worldID) {
+    Scene()->LoadNewWorld(worldID, WorldLoadAction::None);
+    const auto arrived = [&] {
+        const auto& world = Data().CurrentWorld();
+        return world && world->ID() == worldID && Scene()->Map() && !Scene()->IsSwitchingWorld();
+    };
+    ASSERT_TRUE(driver->WaitUntil(arrived));
+    driver->Wait(1);
+}
+
 Ref<MapSceneController> MapFixture::Scene() {
     return Scenes::Get().FindComponent<MapSceneController>();
 }

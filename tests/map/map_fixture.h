@@ -19,6 +19,8 @@ public:
     void Script(std::string_view lines);
     /// From the map straight into the level, won, and back on the map with what that opened played out.
     void Win(std::string_view levelID);
+    /// Switches worlds as world select does, and waits until the new map is shown.
+    void Travel(const std::string& worldID);
     /// Wins the levels that bring the eighth key, which opens the diner's first gate, and claims node 4's present.
     void OpenFirstGate();
 
