@@ -44,4 +44,19 @@ TEST_F(MapScreens, TheEventsPopupClosesAtTheEventsEndOnceItIsOnTop) {
     EXPECT_THAT(driver->PopupIDs(), IsEmpty());
 }
 
+TEST_F(MapScreens, TripsToTheKitchenAndOtherWorldsLeaveNothingBehind) {
+    const auto trip = [&] {
+        Win("diner_2_1");
+        Travel("harbour");
+        Travel("diner");
+    };
+    trip();
+    trip();
+    const KeyedRecord second = driver->Stats();
+    for (int i = 0; i < 8; ++i) trip();
+    const KeyedRecord tenth = driver->Stats();
+    EXPECT_EQ(tenth.Get<int64_t>("objects"), second.Get<int64_t>("objects"));
+    EXPECT_EQ(tenth.Get<int64_t>("bundles"), second.Get<int64_t>("bundles"));
+}
+
 } // namespace
