@@ -57,7 +57,7 @@ TEST_F(ReachSequence, AWorldSwitchWaitsUntilWhatWasReachedHasBeenShown) {
 
 using Presents = MapTest;
 
-TEST_F(Presents, AGameClosedAtTheGiftBoxOffersThePresentAgainAndPaysItOnce) {
+TEST_F(Presents, AGameClosedAtTheGiftBoxOffersThePresentAgainAndPaysItOnceThenItIsGone) {
     for (const auto* level : {"diner_2_1", "diner_2_2", "diner_3_1"}) Win(level);
     Script("until Button - Claim");
     const int64_t coins = Data().GetCurrencyValue("soft_currency");
@@ -66,11 +66,11 @@ TEST_F(Presents, AGameClosedAtTheGiftBoxOffersThePresentAgainAndPaysItOnce) {
     Script("until Button - Claim\ntap Button - Claim\nwait 2");
     EXPECT_EQ(Data().GetCurrencyValue("soft_currency"), coins + 100);
     EXPECT_TRUE(HasFlag("HasUnlocked_diner_node_4"));
+    EXPECT_FALSE(driver->CanTap("diner_node_4/Present"));
 
     Launch();
     driver->Wait(3);
     EXPECT_THAT(driver->PopupIDs(), IsEmpty());
-    EXPECT_FALSE(driver->CanTap("diner_node_4/Present"));
     EXPECT_EQ(Data().GetCurrencyValue("soft_currency"), coins + 100);
 }
 
