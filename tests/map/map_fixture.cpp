@@ -25,7 +25,11 @@ void MapFixture::Launch(int width, int height) {
 
 void MapFixture::Script(std::string_view lines) {
     for (const std::string_view line : Split(lines, "\n", EmptyParts::Drop)) {
-        RunScriptLine(*driver, Trim(line), [](const KeyedRecord&) {});
+        try {
+            RunScriptLine(*driver, Trim(line), [](const KeyedRecord&) {});
+        } catch (const CommandError& error) {
+            throw CommandError(Format("{0}: {1}", Trim(line), error.what()));
+        }
     }
 }
 
