@@ -74,8 +74,9 @@ void MarkTriggeredTutorialsDone() {
     for (const auto& [id, triggered] : Tutorials().TriggeredTutorials()) SetFlags(triggered->CompleteFlags());
 }
 
-/// What a player who won the level has: its keys count in its own world, though no world is loaded yet.
-void PayFirstWin(const std::string& levelID) {
+/// The keys that a player who won the level has, which the gates of its world count, though no world is loaded yet.
+/// Its coins are left out: scripts count on the balance that the map starts with.
+void PayFirstWinKeys(const std::string& levelID) {
     const auto data = ServiceLocator::Get<DataManager>();
     const auto world = data->GetWorldForLevel(levelID);
     const auto level = world ? world->GetLevelByID(levelID) : nullptr;
@@ -84,8 +85,6 @@ void PayFirstWin(const std::string& levelID) {
         if (const auto* token = dynamic_cast<const TokenReward*>(reward.get())) {
             const auto keys = TokenReward::GetInventoryKeyForToken(world->ID(), token->RewardTokenType());
             data->AddInventoryItems(keys, reward->GetRewardCountValue());
-        } else {
-            reward->ApplyReward(false);
         }
     }
 }
@@ -97,7 +96,7 @@ void MarkTutorialsDone() {
     for (const std::string& levelID : Tutorials().MaplessLevels()) {
         if (ServiceLocator::Get<DataManager>()->IsLevelComplete(levelID)) continue;
         ServiceLocator::Get<DataManager>()->SetLevelState(levelID, LevelCompleteState::Won);
-        PayFirstWin(levelID);
+        PayFirstWinKeys(levelID);
     }
 }
 
