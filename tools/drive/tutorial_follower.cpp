@@ -1,10 +1,13 @@
 #include "drive/tutorial_follower.h"
 
 #include "content/rules/level_report.h"
+#include "content/world/level_data.h"
+#include "content/world/world_data.h"
 #include "drive/driver.h"
 #include "engine/ui/controls/button.h"
 #include "framework/navigation/navigation_scene_manager.h"
 #include "progression/data_manager.h"
+#include "progression/rewards/token_reward.h"
 #include "tutorials/overlay/tutorial_dialogue_box.h"
 #include "tutorials/overlay/tutorial_highlight.h"
 #include "tutorials/records/triggered_tutorial_data.h"
@@ -71,12 +74,29 @@ void MarkTriggeredTutorialsDone() {
     for (const auto& [id, triggered] : Tutorials().TriggeredTutorials()) SetFlags(triggered->CompleteFlags());
 }
 
+/// The keys that a player who won the level has, which the gates of its world count, though no world is loaded yet.
+/// Its coins are left out: scripts count on the balance that the map starts with.
+void PayFirstWinKeys(const std::string& levelID) {
+    const auto data = ServiceLocator::Get<DataManager>();
+    const auto world = data->GetWorldForLevel(levelID);
+    const auto level = world ? world->GetLevelByID(levelID) : nullptr;
+    if (!level) return;
+    for (const auto& reward : level->FirstCompleteRewards()) {
+        if (const auto* token = dynamic_cast<const TokenReward*>(reward.get())) {
+            const auto keys = TokenReward::GetInventoryKeyForToken(world->ID(), token->RewardTokenType());
+            data->AddInventoryItems(keys, reward->GetRewardCountValue());
+        }
+    }
+}
+
 void MarkTutorialsDone() {
     MarkTriggeredTutorialsDone();
     for (const auto& segment : Tutorials().KitchenTutorialSegments()) SetFlags(segment->CompleteFlags());
     for (const auto& segment : Tutorials().MapTutorialSegments()) SetFlags(segment->CompleteFlags());
     for (const std::string& levelID : Tutorials().MaplessLevels()) {
+        if (ServiceLocator::Get<DataManager>()->IsLevelComplete(levelID)) continue;
         ServiceLocator::Get<DataManager>()->SetLevelState(levelID, LevelCompleteState::Won);
+        PayFirstWinKeys(levelID);
     }
 }
 

@@ -28,8 +28,8 @@ Ref<FeaturedUIIngredientDisplay> FeaturedDish(kit::Node parent) {
 Ref<LevelStartStar> Star(kit::Node row, int number) {
     const kit::Node slot = kit::Icon(row, "StarEmpty", 156).Named("Star" + std::to_string(number));
     const kit::Node star = kit::Icon(slot, "Star", 156).Named("Won").Animated(kit::POP);
-    const kit::Node key = kit::Icon(slot, "Key", 80).Named("Key").CentredAt(kit::BOTTOM_RIGHT, {-16, 30});
-    const kit::Node gem = kit::Icon(slot, "Hard", 72).Named("Gem").CentredAt(kit::BOTTOM_LEFT, {16, 30});
+    const kit::Node key = kit::Icon(slot, "Key", 80).Named("Key").CentredAt(kit::BOTTOM_RIGHT, {-28, 30});
+    const kit::Node gem = kit::Icon(slot, "Hard", 72).Named("Gem").CentredAt(kit::BOTTOM_LEFT, {30, 30});
     return slot->AddComponent<LevelStartStar>(star, key, gem);
 }
 

@@ -42,6 +42,8 @@ void SmallPresentReward::OpenGiftBox() {
 
 void SmallPresentReward::FinishReveal() {
     currentState = PresentState::Unlocked;
+    // An opened present is gone: it must not take the taps meant for its node.
+    Object().SetActive(false);
     onRevealed();
 }
 

@@ -62,6 +62,8 @@ public:
     const Parts& GetParts() const { return parts; }
     /// None until the scene is about to be shown, and for a while during a switch of worlds.
     const Ref<MapController>& Map() const { return map; }
+    /// From the loading screen's opening until it has closed on the new world.
+    bool IsSwitchingWorld() const { return isSwitchingWorld; }
 
     // The scene's life: map_scene_controller.cpp
     void OnSceneCreate(std::shared_ptr<Corvane::SceneData> entry) override;
