@@ -14,7 +14,7 @@ namespace {
 
 void Print(const KeyedRecord& line) {
     // Flushed, for whoever reads the answer before writing the next command.
-    std::cout << Json::Write(line) << std::endl;
+    std::cout << Json::Write(line) << '\n' << std::flush;
 }
 
 void Drive(Driver::Options options, std::istream& script) {

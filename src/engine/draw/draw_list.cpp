@@ -40,7 +40,7 @@ Corner Between(const Corner& from, const Corner& to, float share) {
     Pixel colour = 0;
     for (int shift = 0; shift < 32; shift += 8) {
         auto channel = [&](Pixel pixel) { return static_cast<float>((pixel >> shift) & 0xff); };
-        colour |= static_cast<Pixel>(std::lerp(channel(from.colour), channel(to.colour), share) + 0.5f) << shift;
+        colour |= static_cast<Pixel>(std::lround(std::lerp(channel(from.colour), channel(to.colour), share))) << shift;
     }
     return {from.position + (to.position - from.position) * share, from.uv + (to.uv - from.uv) * share, colour};
 }

@@ -8,7 +8,7 @@ namespace {
 constexpr float MAX_SQUEEZE = 1.5f;
 
 uint8_t ToByte(float channel) {
-    return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+    return channel > 0 ? static_cast<uint8_t>(std::lround(std::min(channel, 1.0f) * 255)) : 0;
 }
 
 } // namespace

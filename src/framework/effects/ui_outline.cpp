@@ -25,7 +25,7 @@ void UIOutline::SetOutlineSize(Vec2 size) {
 
 void UIOutline::ModifyMesh(Mesh& mesh) {
     std::vector<Quad>& outline = ListPool<Quad>::Get();
-    for (Vec2 direction : std::span(DIRECTIONS, settings.improveOutline ? std::size(DIRECTIONS) : DIAGONALS)) {
+    for (const Vec2& direction : std::span(DIRECTIONS, settings.improveOutline ? std::size(DIRECTIONS) : DIAGONALS)) {
         for (const Quad& quad : mesh.quads) outline.push_back(OutlineCopy(quad, direction * settings.outlineSize));
     }
     mesh.quads.insert(mesh.quads.begin(), outline.begin(), outline.end());

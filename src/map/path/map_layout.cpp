@@ -106,7 +106,7 @@ Ref<MapController> BuildMap(Ref<SceneObject> root, const WorldData& world) {
     BuildPeople(root->AddChild("People"), arrangement);
 
     if (!arrangement.Contains("finalLock")) return root->AddComponent<MapController>(std::move(parts));
-    const KeyedRecord place = arrangement.RecordAt("finalLock");
+    const KeyedRecord& place = arrangement.RecordAt("finalLock");
     const auto reward = path::EventTruck(canvas, PairAt(place, "truck"), world);
     const auto lock = path::FinalLock(canvas, PairAt(place, "at"), place.Get<std::string>("id", {}), reward);
     return root->AddComponent<EventMapController>(std::move(parts), lock, reward);

@@ -59,14 +59,18 @@ void PNBackendController::ParseTitleData(const IBackendService::Texts& texts) {
 }
 
 void PNBackendController::ParsePlayerSegments(const std::vector<std::string>& segmentIDs) {
+    if (!currentPlayerInfo) return Log::Warning("Player segments arrived for no signed-in player.");
     currentPlayerInfo->UpdatePlayerSegments(segmentIDs);
     UpdateTitleDataWithPlayerSegments();
     OnPlayerSegmentUpdate();
 }
 
 void PNBackendController::UpdateTitleDataWithPlayerSegments() {
+    // Title data can come before the player has signed in; until then she is in no segment.
+    static const std::vector<std::string> NO_SEGMENTS;
+    const auto& segments = currentPlayerInfo ? currentPlayerInfo->PlayerSegmentIDs() : NO_SEGMENTS;
     for (const std::string& key : KeysOf(titleData)) {
-        if (titleData.at(key).UpdateAvaliableSegments(currentPlayerInfo->PlayerSegmentIDs())) NotifyListeners(key);
+        if (titleData.at(key).UpdateAvaliableSegments(segments)) NotifyListeners(key);
     }
     Save();
 }
