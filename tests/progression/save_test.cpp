@@ -27,6 +27,14 @@ struct Saving : ProgressionFixture {
         return contents;
     }
 
+    std::vector<std::string> TakeDamagedFiles() const {
+        std::vector<std::string> contents = DamagedFiles();
+        for (const std::filesystem::path& file : std::filesystem::directory_iterator(dataFolder.Path())) {
+            if (file.string().find(".damaged-") != std::string::npos) std::filesystem::remove(file);
+        }
+        return contents;
+    }
+
     /// A save with something in every key, and a backup of it.
     void PlayAWhile() {
         StartServices();
@@ -168,13 +176,19 @@ TEST_F(Saving, WithTheBackupDamagedTooANewGameBeginsAndBothAreKept) {
 
 TEST_F(Saving, ASaveCutShortAnywhereIsKeptAndRestored) {
     PlayAWhile();
-    const std::string whole = Files::Read(SavePath()).value();
-    std::vector<std::string> pieces;
-    for (size_t length = 0; length < whole.size(); length += length < 4 || length + 100 > whole.size() ? 1 : 97) {
-        Reload(pieces.emplace_back(whole.substr(0, length)));
-        ASSERT_EQ(Balance(SOFT), 777) << length;
+    for (const bool plain : {false, true}) {
+        setup.plainFiles = plain;
+        Restart();
+        const std::string whole = Files::Read(SavePath()).value();
+        ASSERT_EQ(whole.starts_with('{'), plain);
+        // Every length near either end, and in between a step that falls at each place within a character.
+        for (size_t length = 0; length < whole.size(); length += length < 4 || length + 100 > whole.size() ? 1 : 97) {
+            const std::string piece = whole.substr(0, length);
+            Reload(piece);
+            ASSERT_EQ(Balance(SOFT), 777) << length;
+            ASSERT_THAT(TakeDamagedFiles(), ElementsAre(piece)) << length;
+        }
     }
-    EXPECT_THAT(DamagedFiles(), UnorderedElementsAreArray(pieces));
 }
 
 TEST_F(Saving, ASaveWithAnyValueOfTheWrongKindLoadsOrIsKept) {
