@@ -73,6 +73,7 @@ TEST_F(Check, NamesTheFileAndTheIdOfEachFault) {
         {DINER, "recipes", "make_fried_egg", R"({"inputs": ["bread"], "appliance": "waffle_iron"})",
          "inputs of \"make_toastie\""},
         {DINER, "orders", "coffee", R"({"orderComponents": ["cofee"]})", "cofee"},
+        {DINER, "levelData", "diner_1_1", R"({"orderQueue": ["tea_for_two"]})", "tea_for_two"},
         {DINER, "levelData", "diner_2_1",
          R"({"rules": [{"ruleType": "time", "limitType": "int", "condition": "Limit", "limit": 9}]})",
          "limit type \"float\""},
@@ -94,6 +95,8 @@ TEST_F(Check, NamesTheFileAndTheIdOfEachFault) {
         EXPECT_THAT(findings, Contains(AllOf(HasSubstr(fault.file), HasSubstr(fault.id), HasSubstr(fault.complaint))));
     }
     EXPECT_THAT(findings, Contains(AllOf(HasSubstr("data/customers.json"), HasSubstr("no patience band covers"))));
+    EXPECT_EQ(std::ranges::count_if(findings, [](const auto& f) { return f.find("tea_for_two") != f.npos; }), 1)
+        << "Only where the level names it";
     for (const char* key : absentKeys) {
         EXPECT_THAT(findings, Contains(AllOf(HasSubstr("static_data.json"), HasSubstr(key), HasSubstr("be there"))));
     }
