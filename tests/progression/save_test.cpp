@@ -65,20 +65,22 @@ struct Saving : ProgressionFixture {
     }
 };
 
-/// Every copy of the value in which one thing, at any depth, is replaced.
-std::vector<JsonValue> EachWithOneReplaced(const JsonValue& value, const JsonValue& replacement) {
+/// Every copy of the value in which one thing that `replaces` picks, at any depth, is replaced. Of a list, only the
+/// first element is looked into.
+template <class Picker>
+std::vector<JsonValue> EachWithOneReplaced(const JsonValue& value, const JsonValue& replacement, Picker replaces) {
     std::vector<JsonValue> variants;
-    if (value.GetKind() != replacement.GetKind()) variants.push_back(replacement);
+    if (replaces(value)) variants.push_back(replacement);
     if (value.IsRecord()) {
         for (const auto& [key, member] : value.AsRecord()) {
-            for (const JsonValue& variant : EachWithOneReplaced(member, replacement)) {
+            for (const JsonValue& variant : EachWithOneReplaced(member, replacement, replaces)) {
                 KeyedRecord copy = value.AsRecord();
                 copy.Set(key, variant);
                 variants.emplace_back(copy);
             }
         }
     } else if (value.IsList() && !value.AsList().empty()) {
-        for (const JsonValue& variant : EachWithOneReplaced(value.AsList().front(), replacement)) {
+        for (const JsonValue& variant : EachWithOneReplaced(value.AsList().front(), replacement, replaces)) {
             JsonList copy = value.AsList();
             copy.front() = variant;
             variants.emplace_back(copy);
@@ -191,16 +193,24 @@ TEST_F(Saving, ASaveCutShortAnywhereIsKeptAndRestored) {
     }
 }
 
-TEST_F(Saving, ASaveWithAnyValueOfTheWrongKindLoadsOrIsKept) {
+TEST_F(Saving, ASaveWithAnyValueOfTheWrongKindOrAtTheEndsOfItsRangeLoadsOrIsKept) {
     PlayAWhile();
     const KeyedRecord save = ReadSave();
+    std::vector<JsonValue> variants;
     for (const JsonValue& wrong : {JsonValue(), JsonValue("x"), JsonValue(-1.5), JsonValue(JsonList{7})}) {
-        for (const JsonValue& variant : EachWithOneReplaced(save, wrong)) {
-            const std::string text = Json::Write(variant);
-            Reload(text);
-            if (Files::Read(SavePath() + ".bak") != text) ASSERT_THAT(DamagedFiles(), Contains(text));
-            ASSERT_EQ(engine->FailureCount(), 0) << text;
-        }
+        std::ranges::move(
+            EachWithOneReplaced(save, wrong, [&](const auto& v) { return v.GetKind() != wrong.GetKind(); }),
+            std::back_inserter(variants));
+    }
+    for (const JsonValue& extreme : {JsonValue(INT64_MIN), JsonValue(INT64_MAX)}) {
+        std::ranges::move(EachWithOneReplaced(save, extreme, [](const auto& v) { return v.IsNumber(); }),
+                          std::back_inserter(variants));
+    }
+    for (const JsonValue& variant : variants) {
+        const std::string text = Json::Write(variant);
+        Reload(text);
+        if (Files::Read(SavePath() + ".bak") != text) ASSERT_THAT(DamagedFiles(), Contains(text));
+        ASSERT_EQ(engine->FailureCount(), 0) << text;
     }
 }
 
