@@ -41,6 +41,18 @@ TEST_F(Converters, LivesRefillFromTheMomentOneIsUsedAndAcrossRestarts) {
     EXPECT_EQ(Count("lives"), 7) << "Bought lives above the limit stay.";
 }
 
+TEST_F(Converters, ACountFarBelowItsLimitIsMadeUpWithoutStallingTheGame) {
+    constexpr int64_t FAR_BELOW = -(int64_t{1} << 40);
+    StartServices();
+    ChangeSavedPlayer({{"itemInventory", KeyedRecord{{"lives", FAR_BELOW}}}});
+    StartServices();
+    // Without a time stamp the refill is bounded only by the limit, which counts in 32 bits.
+    EXPECT_EQ(Count("lives"), FAR_BELOW + INT32_MAX);
+    EXPECT_EQ(Data().GetMetric("lives_Increased"), uint64_t{INT32_MAX});
+    PassTime(DAY);
+    EXPECT_EQ(Count("lives"), FAR_BELOW + INT32_MAX) << "The time that it took is owed first.";
+}
+
 TEST_F(Converters, TheCandyMachineHoldsOneBatchAndFollowsItsUpgrades) {
     StartServices();
     const auto machine = Data().GetConverter("candyMachine");

@@ -27,6 +27,14 @@ struct Saving : ProgressionFixture {
         return contents;
     }
 
+    std::vector<std::string> TakeDamagedFiles() const {
+        std::vector<std::string> contents = DamagedFiles();
+        for (const std::filesystem::path& file : std::filesystem::directory_iterator(dataFolder.Path())) {
+            if (file.string().find(".damaged-") != std::string::npos) std::filesystem::remove(file);
+        }
+        return contents;
+    }
+
     /// A save with something in every key, and a backup of it.
     void PlayAWhile() {
         StartServices();
@@ -57,20 +65,22 @@ struct Saving : ProgressionFixture {
     }
 };
 
-/// Every copy of the value in which one thing, at any depth, is replaced.
-std::vector<JsonValue> EachWithOneReplaced(const JsonValue& value, const JsonValue& replacement) {
+/// Every copy of the value in which one thing that `replaces` picks, at any depth, is replaced. Of a list, only the
+/// first element is looked into.
+template <class Picker>
+std::vector<JsonValue> EachWithOneReplaced(const JsonValue& value, const JsonValue& replacement, Picker replaces) {
     std::vector<JsonValue> variants;
-    if (value.GetKind() != replacement.GetKind()) variants.push_back(replacement);
+    if (replaces(value)) variants.push_back(replacement);
     if (value.IsRecord()) {
         for (const auto& [key, member] : value.AsRecord()) {
-            for (const JsonValue& variant : EachWithOneReplaced(member, replacement)) {
+            for (const JsonValue& variant : EachWithOneReplaced(member, replacement, replaces)) {
                 KeyedRecord copy = value.AsRecord();
                 copy.Set(key, variant);
                 variants.emplace_back(copy);
             }
         }
     } else if (value.IsList() && !value.AsList().empty()) {
-        for (const JsonValue& variant : EachWithOneReplaced(value.AsList().front(), replacement)) {
+        for (const JsonValue& variant : EachWithOneReplaced(value.AsList().front(), replacement, replaces)) {
             JsonList copy = value.AsList();
             copy.front() = variant;
             variants.emplace_back(copy);
@@ -168,25 +178,39 @@ TEST_F(Saving, WithTheBackupDamagedTooANewGameBeginsAndBothAreKept) {
 
 TEST_F(Saving, ASaveCutShortAnywhereIsKeptAndRestored) {
     PlayAWhile();
-    const std::string whole = Files::Read(SavePath()).value();
-    std::vector<std::string> pieces;
-    for (size_t length = 0; length < whole.size(); length += length < 4 || length + 100 > whole.size() ? 1 : 97) {
-        Reload(pieces.emplace_back(whole.substr(0, length)));
-        ASSERT_EQ(Balance(SOFT), 777) << length;
+    for (const bool plain : {false, true}) {
+        setup.plainFiles = plain;
+        Restart();
+        const std::string whole = Files::Read(SavePath()).value();
+        ASSERT_EQ(whole.starts_with('{'), plain);
+        // Every length near either end, and in between a step that falls at each place within a character.
+        for (size_t length = 0; length < whole.size(); length += length < 4 || length + 100 > whole.size() ? 1 : 97) {
+            const std::string piece = whole.substr(0, length);
+            Reload(piece);
+            ASSERT_EQ(Balance(SOFT), 777) << length;
+            ASSERT_THAT(TakeDamagedFiles(), ElementsAre(piece)) << length;
+        }
     }
-    EXPECT_THAT(DamagedFiles(), UnorderedElementsAreArray(pieces));
 }
 
-TEST_F(Saving, ASaveWithAnyValueOfTheWrongKindLoadsOrIsKept) {
+TEST_F(Saving, ASaveWithAnyValueOfTheWrongKindOrAtTheEndsOfItsRangeLoadsOrIsKept) {
     PlayAWhile();
     const KeyedRecord save = ReadSave();
+    std::vector<JsonValue> variants;
     for (const JsonValue& wrong : {JsonValue(), JsonValue("x"), JsonValue(-1.5), JsonValue(JsonList{7})}) {
-        for (const JsonValue& variant : EachWithOneReplaced(save, wrong)) {
-            const std::string text = Json::Write(variant);
-            Reload(text);
-            if (Files::Read(SavePath() + ".bak") != text) ASSERT_THAT(DamagedFiles(), Contains(text));
-            ASSERT_EQ(engine->FailureCount(), 0) << text;
-        }
+        std::ranges::move(
+            EachWithOneReplaced(save, wrong, [&](const auto& v) { return v.GetKind() != wrong.GetKind(); }),
+            std::back_inserter(variants));
+    }
+    for (const JsonValue& extreme : {JsonValue(INT64_MIN), JsonValue(INT64_MAX)}) {
+        std::ranges::move(EachWithOneReplaced(save, extreme, [](const auto& v) { return v.IsNumber(); }),
+                          std::back_inserter(variants));
+    }
+    for (const JsonValue& variant : variants) {
+        const std::string text = Json::Write(variant);
+        Reload(text);
+        if (Files::Read(SavePath() + ".bak") != text) ASSERT_THAT(DamagedFiles(), Contains(text));
+        ASSERT_EQ(engine->FailureCount(), 0) << text;
     }
 }
 

@@ -43,6 +43,12 @@ protected:
         ASSERT_TRUE(Files::Write(copy / file, Json::Write(root)));
     }
 
+    void Remove(const std::string& file, const std::string& key) {
+        KeyedRecord root = Json::ParseRecord(Files::Read(copy / file).value());
+        ASSERT_TRUE(root.Remove(key)) << key;
+        ASSERT_TRUE(Files::Write(copy / file, Json::Write(root)));
+    }
+
     Findings Run() {
         StopEngine();
         setup.assetsFolder = copy.Path();
@@ -67,10 +73,13 @@ TEST_F(Check, NamesTheFileAndTheIdOfEachFault) {
         {DINER, "recipes", "make_fried_egg", R"({"inputs": ["bread"], "appliance": "waffle_iron"})",
          "inputs of \"make_toastie\""},
         {DINER, "orders", "coffee", R"({"orderComponents": ["cofee"]})", "cofee"},
+        {DINER, "levelData", "diner_1_1", R"({"orderQueue": ["tea_for_two"]})", "tea_for_two"},
         {DINER, "levelData", "diner_2_1",
          R"({"rules": [{"ruleType": "time", "limitType": "int", "condition": "Limit", "limit": 9}]})",
          "limit type \"float\""},
         {DINER, "", "", R"({"mapBGM": "music/silence"})", "no sound \"music/silence\""},
+        {DINER, "", "", R"({"worldSelectPrefab": {"assetBundle": "diner_card", "fileAddress": "NoCard"}})",
+         "no \"NoCard\" in the bundle \"diner_card\""},
         {"data/static_data.json", "", "hardToSoftConversion", R"({"hardToSoftConversion": 0})", "positive"},
         {"data/tasks.json", "taskData", "task_win",
          R"({"icon": {"assetBundle": "common", "fileAddress": "atlas_icons/Nope"}})", "atlas_icons/Nope"},
@@ -79,11 +88,18 @@ TEST_F(Check, NamesTheFileAndTheIdOfEachFault) {
     };
     for (const Fault& fault : faults) Spoil(fault.file, fault.list, fault.id, fault.changes);
     Spoil("data/customers.json", "patienceStates", "happy", R"({"patience": {"min": 0.9, "max": 1}})");
+    const std::array absentKeys = {"marketPriceMultiplier", "feverDuration"};
+    for (const char* key : absentKeys) Remove("data/static_data.json", key);
     const Findings findings = Run();
     for (const Fault& fault : faults) {
         EXPECT_THAT(findings, Contains(AllOf(HasSubstr(fault.file), HasSubstr(fault.id), HasSubstr(fault.complaint))));
     }
     EXPECT_THAT(findings, Contains(AllOf(HasSubstr("data/customers.json"), HasSubstr("no patience band covers"))));
+    EXPECT_EQ(std::ranges::count_if(findings, [](const auto& f) { return f.find("tea_for_two") != f.npos; }), 1)
+        << "Only where the level names it";
+    for (const char* key : absentKeys) {
+        EXPECT_THAT(findings, Contains(AllOf(HasSubstr("static_data.json"), HasSubstr(key), HasSubstr("be there"))));
+    }
 }
 
 TEST_F(Check, ContentThatStopsTheStartIsReportedWithItsFile) {

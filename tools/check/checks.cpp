@@ -1,5 +1,8 @@
 #include "check/checks.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/game.h"
 #include "app/pn_constants.h"
 #include "engine/core/engine.h"
@@ -14,6 +17,7 @@ constexpr std::array CHECKS = {CheckTranslations, CheckReferences, CheckStaticDa
                                CheckGoals,        CheckStore,      CheckWorlds,     CheckEvents};
 
 constexpr int MAX_START_UP_FRAMES = 10;
+constexpr std::string_view START_UP_PLACE = "start-up";
 
 bool IsContentLoaded() {
     return ServiceLocator::Has<DataManager>() && ServiceLocator::Get<DataManager>()->Initialized();
@@ -29,13 +33,31 @@ void StartServices(const Place& place) {
     place.Expect(IsContentLoaded(), "the content did not load. {0}", Engine::Current().AbortReason());
 }
 
+/// Whether the finding says again what another says of a place within it, as the start-up or a whole file may of what
+/// a record logged while it was read.
+bool IsRepeatedFurtherIn(const std::string& finding, const Findings& findings) {
+    for (size_t split = finding.find(": "); split != std::string::npos; split = finding.find(": ", split + 1)) {
+        const std::string_view place = std::string_view(finding).substr(0, split);
+        const std::string_view complaint = std::string_view(finding).substr(split);
+        const bool anywhere = place == START_UP_PLACE;
+        for (const std::string& other : findings) {
+            const bool within = anywhere || other.starts_with(Format("{0}: ", place));
+            if (other.size() > finding.size() && within && other.ends_with(complaint)) return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 Findings CheckContent() {
     Findings findings;
-    const Place startUp(findings, "start-up");
+    const Place startUp(findings, std::string(START_UP_PLACE));
     startUp.Attempt([&] { StartServices(startUp); });
     if (!IsContentLoaded()) return findings;
     for (auto check : CHECKS) check(findings);
-    return findings;
+    Findings mostSpecific;
+    std::ranges::copy_if(findings, std::back_inserter(mostSpecific),
+                         [&](const std::string& finding) { return !IsRepeatedFurtherIn(finding, findings); });
+    return mostSpecific;
 }

@@ -14,6 +14,16 @@ constexpr auto CONVERSION_TYPE_KEY = "type";
 constexpr auto CONVERSIONS_KEY = "conversions";
 constexpr auto LIMITS_KEY = "limits";
 
+/// Passes beyond these are made as one. Only a count far out of range asks for more, as a save edited by hand may
+/// hold, and one by one they would stall the game for hours.
+constexpr int64_t MOST_SINGLE_PASSES = 1000;
+
+ItemCounts TimesEach(const ItemCounts& amounts, int64_t factor) {
+    ItemCounts product;
+    for (const auto& [id, amount] : amounts) product[id] = SaturatingMultiply(amount, factor);
+    return product;
+}
+
 std::shared_ptr<AbstractConversion> CreateConversion(const std::string& type) {
     if (type == ItemConversion::CONVERSION_TYPE) return std::make_shared<ItemConversion>();
     if (type == TimeConversion::CONVERSION_TYPE) return std::make_shared<TimeConversion>();
@@ -92,11 +102,27 @@ int64_t InventoryConversion::GetPossibleProductionsCount() const {
 }
 
 void InventoryConversion::Consume(int64_t units) {
-    for (int64_t unit = 0; unit < units; ++unit) Store().DecreaseInventory(conversions);
+    const int64_t singlePasses = std::min(units, MOST_SINGLE_PASSES);
+    for (int64_t unit = 0; unit < singlePasses; ++unit) Store().DecreaseInventory(conversions);
+    if (units > singlePasses) Store().DecreaseInventory(TimesEach(conversions, units - singlePasses));
 }
 
 void InventoryConversion::Produce(int64_t units) {
-    for (int64_t unit = 0; unit < units; ++unit) Store().IncreaseInventoryToLimits(conversions, limits);
+    const int64_t singlePasses = std::min(units, MOST_SINGLE_PASSES);
+    for (int64_t unit = 0; unit < singlePasses; ++unit) Store().IncreaseInventoryToLimits(conversions, limits);
+    if (units > singlePasses) Store().IncreaseInventoryToLimits(CappedAtLimits(units - singlePasses), {});
+}
+
+/// In whole numbers, which stay exact where the inventory's float comparison would round so large an amount.
+ItemCounts InventoryConversion::CappedAtLimits(int64_t units) const {
+    ItemCounts amounts;
+    for (const auto& [id, amount] : TimesEach(conversions, units)) {
+        const auto limit = limits.find(id);
+        amounts[id] = limit == limits.end()
+                          ? amount
+                          : std::min(amount, SaturatingSubtract(limit->second, Store().GetItemCount(id)));
+    }
+    return amounts;
 }
 
 Inventory& ItemConversion::Store() const {

@@ -71,6 +71,8 @@ public:
 
 private:
     virtual Inventory& Store() const = 0;
+    /// What `units` passes of the conversions add, up to the limits.
+    ItemCounts CappedAtLimits(int64_t units) const;
 };
 
 /// A term in the player's items.
