@@ -1,4 +1,5 @@
 #include "content/market/appliance_data.h"
+#include "content/market/ingredient_data.h"
 #include "content/world/world_data.h"
 #include "progression/clock/time_manager.h"
 #include "progression/converters/converter.h"
@@ -159,6 +160,19 @@ TEST_F(Deliveries, ASpeedUpGoesByPriceAndAnInstantDeliveryCancelsTheReminder) {
 
     Claim();
     EXPECT_EQ(Data().GetMarketTimerSpeedUpTime(Pan()), 60) << "The next price lies outside the table.";
+}
+
+TEST_F(Deliveries, OneThatIsHereAtOnceSetsNoReminder) {
+    Notifications().EnableNotifications();
+    const auto ingredients = Data().GetWorldDataByID("one")->GetMarketIngredients();
+    ASSERT_FALSE(ingredients.empty());
+    const IMarketItem& unhurried = *ingredients.front();
+    Data().SetInventoryItemCount(unhurried.MarketPurchaseID(), 0);
+    ASSERT_EQ(unhurried.GetDeliveryTime(), 0) << "Its first level comes at once.";
+    Data().AddMarketItemConverter(unhurried);
+    EXPECT_FALSE(Notifications().HasSetNotification(unhurried.MarketPurchaseID()));
+    Data().AddMarketItemConverter(Pan());
+    EXPECT_TRUE(Notifications().HasSetNotification("one_pan"));
 }
 
 TEST_F(Deliveries, OneThatARewardOvertakesBringsTheNextLevelOrGoesAtTheLast) {
