@@ -85,6 +85,9 @@ TEST_F(Check, NamesTheFileAndTheIdOfEachFault) {
          R"({"icon": {"assetBundle": "common", "fileAddress": "atlas_icons/Nope"}})", "atlas_icons/Nope"},
         {"data/shops.json", "shopData", "shop_gems", R"({"productIDs": ["gems_9"]})", "gems_9"},
         {"text/ja.json", "", "UI_Static_Bonus", R"({"UI_Static_Bonus": "コイン"})", "placeholders"},
+        {"text/de.json", "", "PlayerMessage_50", R"({"PlayerMessage_50": "Trinkgeld +{0}"})", "placeholders"},
+        {"text/fr.json", "", "Tutorial_Gate", R"({"Tutorial_Gate": "Une porte ! Il faut des clés."})", "tags"},
+        {"text/fr.json", "", "Hud_Fever", R"({"Hud_Fever": "FIÈVRE \ud83c\udf73 !"})", "no glyph for U+1F373"},
     };
     for (const Fault& fault : faults) Spoil(fault.file, fault.list, fault.id, fault.changes);
     Spoil("data/customers.json", "patienceStates", "happy", R"({"patience": {"min": 0.9, "max": 1}})");

@@ -9,6 +9,10 @@ Findings CheckContent();
 
 /// Every language has every text, with the same placeholders and with icons that exist.
 void CheckTranslations(Findings& findings);
+/// Every character of every language has a glyph in the game's typeface.
+void CheckGlyphs(Findings& findings);
+/// Every text key that the code names exists.
+void CheckCodeTexts(Findings& findings);
 /// Every text key, sprite, prefab and sound that any data file names exists.
 void CheckReferences(Findings& findings);
 void CheckStaticData(Findings& findings);
