@@ -240,6 +240,11 @@ TEST(Batcher, MergesQuadsButNeverReordersOnesThatOverlap) {
         for (const auto& sprite : {plate, dish}) row.Add(MeshOf(*sprite), Affine::From({25 + 48 * i, 50}, 0, {1, 1}));
     }
     EXPECT_EQ(batcher.Group(row).size(), 2u);
+
+    // Icons that only lie beside each other, as in a recipe's line of ingredients and signs.
+    DrawList line = EmptyList();
+    for (int i = 0; i < 8; i++) line.Add(MeshOf(i % 2 ? *dish : *plate), Affine::From({15 + 21 * i, 50}, 0, {1, 1}));
+    EXPECT_EQ(batcher.Group(line).size(), 2u);
 }
 
 TEST(Bitmap, SurvivesThePngRoundTripAndRefusesATornFile) {
