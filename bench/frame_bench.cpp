@@ -11,6 +11,7 @@
 #include "engine/draw/sprite_renderer.h"
 #include "engine/draw/stage.h"
 #include "engine/json/json_value.h"
+#include "engine/render/batcher.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/layout_group.h"
@@ -60,6 +61,24 @@ void ThousandObjects(benchmark::State& state) {
     }
     state.counters["quads"] = static_cast<double>(list.Quads().size());
 }
+
+/// Grouping those quads into the graphics card's draw calls.
+void ThousandObjectsBatched(benchmark::State& state) {
+    BenchEngine engine;
+    SceneObject::Create("Camera")->AddComponent<Camera>(Camera::Settings{.isMain = true});
+    AddSprites();
+    AddTexts();
+    engine.Step();
+    DrawList list;
+    Engine::Local<Stage>().Compose(list);
+    Batcher batcher;
+    size_t calls = 0;
+    for (auto _ : state) calls = batcher.Group(list).size();
+    state.counters["quads"] = static_cast<double>(list.Quads().size());
+    state.counters["drawCalls"] = static_cast<double>(calls);
+}
+
+BENCHMARK(ThousandObjectsBatched)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(ThousandObjects)
     ->ArgNames({"drawn", "changing"})

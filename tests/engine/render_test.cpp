@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/render/batcher.h"
 #include "engine/render/compositor.h"
+#include "engine/render/spans.h"
 #include "support/engine_fixture.h"
 #include "test_art.h"
 
@@ -173,6 +174,48 @@ TEST(Compositor, LetsGoOfIdleArtOnlyWhenItNeedsTheRoom) {
     EXPECT_EQ(loads, (std::array{1, 2, 1}));
 }
 
+/// Bilinear filtering one channel at a time, in 256ths, as the renderer promises it.
+Pixel FilteredAt(const Bitmap& bitmap, int32_t x, int32_t y) {
+    x = std::clamp(x, 0, ((bitmap.Width() - 1) << 16) - 1);
+    y = std::clamp(y, 0, ((bitmap.Height() - 1) << 16) - 1);
+    const int left = x >> 16, top = y >> 16;
+    const uint32_t across = (x >> 8) & 0xff, down = (y >> 8) & 0xff;
+    const auto mix = [](uint32_t from, uint32_t to, uint32_t share) {
+        return (from * (256 - share) + to * share + 128) >> 8;
+    };
+    Pixel result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const auto channel = [&](int dx, int dy) { return (bitmap.At(left + dx, top + dy) >> shift) & 0xff; };
+        result |= mix(mix(channel(0, 0), channel(1, 0), across), mix(channel(0, 1), channel(1, 1), across), down)
+                  << shift;
+    }
+    return result;
+}
+
+TEST(Spans, SamplesAsBilinearFilteringDoesAtAnyStepAndPastTheEdges) {
+    constexpr int32_t ONE = 1 << 16;
+    // Flat on the left, as most art is, and noisy on the right.
+    RandomGenerator chance(3);
+    Bitmap bitmap(48, 5);
+    for (int y = 0; y < bitmap.Height(); y++) {
+        for (int x = 0; x < bitmap.Width(); x++)
+            bitmap.Row(y)[x] = x < 16 ? RED : Pixel(chance.Range(0, 1 << 30)) * 4 + 1;
+    }
+    for (const spans::Walk walk : {spans::Walk{0, 0, ONE, 0}, spans::Walk{ONE / 4, ONE * 3 / 2, ONE, 0},
+                                   spans::Walk{ONE * 30 + 77, ONE * 3 + 5, ONE, 0}, spans::Walk{ONE * 40, ONE, ONE, 0},
+                                   spans::Walk{-ONE / 2, -ONE, ONE, 0}, spans::Walk{ONE * 2, ONE, ONE / 3, ONE / 9},
+                                   spans::Walk{ONE * 47, ONE * 4, -ONE * 3 / 2, 0}}) {
+        for (const int count : {1, 13, 16}) {
+            SCOPED_TRACE(Format("from {0},{1} by {2},{3}, {4} samples", walk.x, walk.y, walk.stepX, walk.stepY, count));
+            std::vector<Pixel> samples(count + 3);
+            spans::Sample(samples.data(), count, bitmap, walk);
+            for (int i = 0; i < count; i++) {
+                EXPECT_EQ(samples[i], FilteredAt(bitmap, walk.x + i * walk.stepX, walk.y + i * walk.stepY)) << i;
+            }
+        }
+    }
+}
+
 TEST(Batcher, MergesQuadsButNeverReordersOnesThatOverlap) {
     const Clutter clutter;
     const DrawList list = clutter.List();
@@ -197,6 +240,11 @@ TEST(Batcher, MergesQuadsButNeverReordersOnesThatOverlap) {
         for (const auto& sprite : {plate, dish}) row.Add(MeshOf(*sprite), Affine::From({25 + 48 * i, 50}, 0, {1, 1}));
     }
     EXPECT_EQ(batcher.Group(row).size(), 2u);
+
+    // Icons that only lie beside each other, as in a recipe's line of ingredients and signs.
+    DrawList line = EmptyList();
+    for (int i = 0; i < 8; i++) line.Add(MeshOf(i % 2 ? *dish : *plate), Affine::From({15 + 21 * i, 50}, 0, {1, 1}));
+    EXPECT_EQ(batcher.Group(line).size(), 2u);
 }
 
 TEST(Bitmap, SurvivesThePngRoundTripAndRefusesATornFile) {

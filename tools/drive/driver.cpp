@@ -1,6 +1,6 @@
 #include "drive/driver.h"
 
-#include <chrono>
+#include <ctime>
 
 #include "app/game.h"
 #include "engine/core/clock.h"
@@ -51,10 +51,10 @@ void Driver::RunFrames(int count) {
                 notifications->Poll();
             continue;
         }
-        const auto start = std::chrono::steady_clock::now();
+        // Processor time, which other programs on the machine do not inflate.
+        const std::clock_t start = std::clock();
         engine.RunFrame(FRAME_SECONDS);
-        const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - start;
-        frameMilliseconds.push_back(spent.count());
+        frameMilliseconds.push_back(float(std::clock() - start) * 1000 / CLOCKS_PER_SEC);
         if (!engine.AbortReason().empty()) throw CommandError(engine.AbortReason());
     }
 }

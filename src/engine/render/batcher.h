@@ -15,13 +15,19 @@ public:
         const Texture* texture = nullptr;
         /// Indices into the draw list.
         std::vector<uint32_t> quads;
+        /// Where each of them lies.
+        std::vector<PixelRect> bounds;
     };
 
     /// In drawing order; good until the next call.
     std::span<const Batch> Group(const DrawList& list);
 
 private:
+    /// The earliest batch that the quad may join, or `used` for a new one.
+    uint32_t ChooseBatch(const Texture* texture, const PixelRect& bounds, uint32_t used);
+
     /// Kept between frames, with their memory; only the first few are in use.
     std::vector<Batch> batches;
+    /// The latest batch of any quad that touches each cell: the quad may lie just beside it, in the same cell.
     CellGrid<uint32_t> topmostBatch;
 };

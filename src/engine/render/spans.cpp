@@ -15,6 +15,7 @@ using Bytes = uint8_t __attribute__((vector_size(16)));
 using Pairs = uint64_t __attribute__((vector_size(16)));
 
 constexpr int LANES = 4;
+constexpr int32_t ONE = 1 << 16;
 constexpr uint64_t BOTH_ALPHAS = 0xff000000'ff000000;
 
 Pixels Load(const Pixel* source, int count = LANES) {
@@ -87,6 +88,32 @@ Neighbours Gather(const Pixel* row, const size_t (&places)[LANES]) {
     return {__builtin_shufflevector(first, second, 0, 2, 4, 6), __builtin_shufflevector(first, second, 1, 3, 5, 7)};
 }
 
+/// The bitmap's own scale along one of its rows, as most sprites that drift by part of a pixel are drawn: the
+/// neighbours lie side by side, and every sample has the same weights.
+bool RunsAlongRow(Walk walk, int count, int32_t lastX) {
+    const int64_t lastLane = int64_t(walk.x) + int64_t((count + LANES - 1) / LANES * LANES - 1) * walk.stepX;
+    return walk.stepX == ONE && walk.stepY == 0 && walk.x >= 0 && lastLane <= lastX;
+}
+
+Pixels MixCorners(Neighbours upper, Neighbours lower, Channels across, Channels down) {
+    return Mix(Mix(upper.left, upper.right, across), Mix(lower.left, lower.right, across), down);
+}
+
+/// Most of our art is flat colour or empty, and needs no mixing.
+bool IsFlat(Neighbours upper, Neighbours lower) {
+    return AllClear((upper.left ^ upper.right) | (upper.left ^ lower.left) | (upper.left ^ lower.right));
+}
+
+void SampleAlongRow(Pixel* samples, int count, const Pixel* upper, size_t width, uint32_t x, uint32_t y) {
+    const Pixel* lower = upper + width;
+    const Channels across = Spread(Pixels{} + ((x >> 8) & 0xff));
+    const Channels down = Spread(Pixels{} + ((y >> 8) & 0xff));
+    for (int i = 0; i < count; i += LANES) {
+        const Neighbours above{Load(upper + i), Load(upper + i + 1)}, below{Load(lower + i), Load(lower + i + 1)};
+        Store(samples + i, IsFlat(above, below) ? above.left : MixCorners(above, below, across, down));
+    }
+}
+
 } // namespace
 
 void Fill(Pixel* target, int count, Pixel colour) {
@@ -115,6 +142,11 @@ void Sample(Pixel* samples, int count, const Bitmap& bitmap, Walk walk) {
     const size_t width = bitmap.Width();
     const int32_t lastX = ((bitmap.Width() - 1) << 16) - 1;
     const int32_t lastY = ((bitmap.Height() - 1) << 16) - 1;
+    if (RunsAlongRow(walk, count, lastX)) {
+        const int32_t y = std::clamp(walk.y, 0, lastY);
+        const Pixel* upper = pixels + size_t(y >> 16) * width + size_t(walk.x >> 16);
+        return SampleAlongRow(samples, count, upper, width, uint32_t(walk.x), uint32_t(y));
+    }
     // Unsigned, because the lanes past the end of the run may wrap.
     Pixels xs = uint32_t(walk.x) + Pixels{0, 1, 2, 3} * uint32_t(walk.stepX);
     Pixels ys = uint32_t(walk.y) + Pixels{0, 1, 2, 3} * uint32_t(walk.stepY);
@@ -126,15 +158,11 @@ void Sample(Pixel* samples, int count, const Bitmap& bitmap, Walk walk) {
         for (int lane = 0; lane < LANES; lane++) places[lane] = (y[lane] >> 16) * width + (x[lane] >> 16);
         Neighbours upper = Gather(pixels, places);
         Neighbours lower = Gather(pixels + width, places);
-
-        // Most of our art is flat colour or empty, and needs no mixing.
-        if (AllClear((upper.left ^ upper.right) | (upper.left ^ lower.left) | (upper.left ^ lower.right))) {
+        if (IsFlat(upper, lower)) {
             Store(samples + i, upper.left);
             continue;
         }
-        Channels across = Spread((x >> 8) & 0xff);
-        Channels down = Spread((y >> 8) & 0xff);
-        Store(samples + i, Mix(Mix(upper.left, upper.right, across), Mix(lower.left, lower.right, across), down));
+        Store(samples + i, MixCorners(upper, lower, Spread((x >> 8) & 0xff), Spread((y >> 8) & 0xff)));
     }
 }
 
