@@ -4,6 +4,9 @@
 #include "drive/driver.h"
 #include "engine/ui/controls/button.h"
 #include "framework/navigation/navigation_scene_manager.h"
+#include "framework/popups/popup_manager.h"
+#include "kitchen/popups/level_goals_popup.h"
+#include "kitchen/popups/success_popup.h"
 #include "progression/data_manager.h"
 #include "tutorials/overlay/tutorial_dialogue_box.h"
 #include "tutorials/overlay/tutorial_highlight.h"
@@ -16,8 +19,9 @@ using namespace Corvane;
 namespace {
 
 constexpr auto ACCEPT_BUTTON = "Button - Accept";
-/// Longer than the map takes to show what a level has unlocked, before its tutorials start.
-constexpr double SECONDS_TO_BEGIN = 10;
+constexpr auto SUCCESS_CONTINUE_BUTTON = "Button - Continue";
+/// Longer than a level takes to show its success, or the map what a level has unlocked, before the next ask.
+constexpr double SECONDS_TO_BEGIN = 30;
 constexpr double SECONDS_TO_RESUME = 1;
 
 TutorialManager& Tutorials() {
@@ -28,10 +32,24 @@ void SetFlags(const std::vector<std::string>& flags) {
     for (const std::string& flag : flags) ServiceLocator::Get<DataManager>()->SetPlayerFlag(flag);
 }
 
+/// What a popup with one thing to do, at the start and the end of a level, asks for.
+std::optional<Vec2> TapAskedByPopup() {
+    const auto popup = ServiceLocator::Get<PopupManager>()->GetCurrentPopup();
+    if (popup.As<LevelGoalsPopup>()) {
+        const auto targets = HitTest::Tappables();
+        return targets.empty() ? std::nullopt : std::optional(targets.front().windowPoint);
+    }
+    if (!popup.As<SuccessPopup>()) return {};
+    for (const auto& button : popup->Object().GetComponentsInChildren<Button>()) {
+        if (button->Object().Name() == SUCCESS_CONTINUE_BUTTON) return HitTest::FindTapPoint(button->Object());
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<Vec2> TutorialFollower::AskedTap() {
-    if (!TutorialManager::InTutorial()) return {};
+    if (!TutorialManager::InTutorial()) return TapAskedByPopup();
     const TutorialManager& tutorials = Tutorials();
     if (tutorials.DialogueBox()->OffersContinue()) {
         return HitTest::FindTapPoint(tutorials.DialogueBox()->ContinueButton()->Object());
@@ -42,7 +60,7 @@ std::optional<Vec2> TutorialFollower::AskedTap() {
 }
 
 bool TutorialFollower::IsBeingLed() {
-    if (!TutorialManager::InTutorial()) return false;
+    if (!TutorialManager::InTutorial()) return TapAskedByPopup().has_value();
     const TutorialManager& tutorials = Tutorials();
     return tutorials.InputBlocker()->IsActiveSelf() || tutorials.HighlightObject()->IsOpen() ||
            tutorials.DialogueBox()->OffersContinue();

@@ -7,14 +7,14 @@
 class Driver;
 
 /// A new player who does as the mentor says and nothing else: she taps the continue button when it is offered, and
-/// what the hand points at.
+/// what the hand points at. Between tutorials she also taps the one thing that a level's goals and its success ask for.
 class TutorialFollower {
 public:
     explicit TutorialFollower(Driver& driver) : driver(driver) {}
 
     /// The window point that a tutorial wants tapped now, if any.
     static std::optional<Vec2> AskedTap();
-    /// Whether a tutorial is running and keeps the player from tapping what she likes.
+    /// Whether a tutorial is running and keeps the player from tapping what she likes, or a level's popup asks.
     static bool IsBeingLed();
 
     /// False when nothing is asked for now.

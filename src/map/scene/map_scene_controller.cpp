@@ -70,6 +70,7 @@ Routine MapSceneController::SetupMapSceneComponents() {
     map->WorldSelect()->OnClick.Add(this, &MapSceneController::HandleWorldSelectButton);
     map->OnNodeSelected.Add(this, &MapSceneController::HandleNodeSelected);
     unlockedItem = map->Initialize(parts.mapCamera);
+    AddPathTutorials(*map);
     parts.sagaMapUIController->Initialize(this);
     co_await WaitForEndOfFrame();
 }
