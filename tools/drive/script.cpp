@@ -118,6 +118,7 @@ const std::map<std::string_view, void (*)(Call&)> COMMANDS = {
     {"play", Play},
     {"follow", Follow},
     {"skip-tutorials", [](Call& call) { SkipTutorials(call.driver); }},
+    {"tutorials", [](Call& call) { call.print(TutorialRuns()); }},
     {"level", Level},
     {"flag", Flag},
     {"give", Give},

@@ -2,6 +2,9 @@
 
 #include "content/rules/level_report.h"
 #include "drive/driver.h"
+#include "engine/core/application.h"
+#include "engine/core/files.h"
+#include "engine/core/strings.h"
 #include "engine/ui/controls/button.h"
 #include "framework/navigation/navigation_scene_manager.h"
 #include "framework/popups/popup_manager.h"
@@ -83,6 +86,30 @@ int TutorialFollower::Follow(int mostTaps) {
         taps += TapWhatIsAsked();
     }
     return taps;
+}
+
+KeyedRecord TutorialRuns() {
+    constexpr auto LOG = "analytics.jsonl";
+    KeyedRecord started, ended;
+    for (const std::string& file : {Format("{0}.1", LOG), std::string(LOG)}) {
+        const auto text = Files::Read(Application::PersistentDataPath() + "/" + file).value_or("");
+        for (const auto& line : Split(text, "\n", EmptyParts::Drop)) {
+            const KeyedRecord entry = Json::ParseRecord(line);
+            const std::string event = entry.Get<std::string>("event");
+            KeyedRecord* counts = event == "TutorialStart" ? &started : event == "TutorialEnd" ? &ended : nullptr;
+            if (!counts) continue;
+            const auto id = entry.RecordAt("params").Get<std::string>("tutorial_id");
+            counts->Set(id, counts->Get<int64_t>(id) + 1);
+        }
+    }
+    JsonList unseen;
+    const auto look = [&](const std::string& id) {
+        if (!started.Contains(id)) unseen.emplace_back(id);
+    };
+    for (const auto& segment : Tutorials().KitchenTutorialSegments()) look(segment->ID());
+    for (const auto& segment : Tutorials().MapTutorialSegments()) look(segment->ID());
+    for (const auto& [id, triggered] : Tutorials().TriggeredTutorials()) look(id);
+    return {{"started", started}, {"ended", ended}, {"unseen", unseen}};
 }
 
 void MarkTriggeredTutorialsDone() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/geometry.h"
+#include "engine/json/json_value.h"
 
 class Driver;
 
@@ -26,6 +27,8 @@ private:
     Driver& driver;
 };
 
+/// How often each tutorial has started and ended in this data folder, and which have never started.
+KeyedRecord TutorialRuns();
 /// Keeps the hints that game events set off from ever starting. The services must be running.
 void MarkTriggeredTutorialsDone();
 /// Makes the player one who has been through every tutorial and the levels before the map.

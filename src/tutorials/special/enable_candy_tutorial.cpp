@@ -4,6 +4,8 @@
 #include "meta/candy/candy_popup.h"
 
 Routine EnableCandyTutorial::Script() {
+    // It stays hidden until this tutorial is complete.
+    candyButton->Object().SetActive(true);
     Say("candyDialogue");
     co_await Clicked(*candyButton);
     TMan().CloseDialogue();

@@ -87,6 +87,8 @@ Routine ReplayForKeysTutorialController::Script() {
     co_await Explain("step3");
     Say("step4");
     co_await Clicked(*levelStart->PlayButton());
+    // The level is launched as the popup closes, and the tutorial is over only then.
+    co_await WaitUntil([this] { return !levelStart; });
 }
 
 Routine TaskAndReplayTutorialController::Script() {
