@@ -9,6 +9,7 @@
 #include "tutorials/special/map_specials.h"
 #include "tutorials/special/market_tutorial_controller.h"
 #include "tutorials/triggered/instant_cook_booster_tutorial.h"
+#include "tutorials/triggered/out_of_lives_tutorial.h"
 #include "tutorials/tutorial_manager.h"
 
 using Corvane::ServiceLocator;
@@ -35,6 +36,8 @@ Ref<MapTutorialController> BuildMapTutorials(Ref<SceneObject> root, const MapTut
     root->AddComponent<MarketTutorialController>(targets.marketButton);
     root->AddComponent<TaskAndReplayTutorialController>(targets.tasksButton);
     root->AddComponent<InstantCookBoosterTutorial>();
+    // The map offers lives too, when a level is chosen without one.
+    root->AddComponent<OutOfLivesTutorial>();
     return root->AddComponent<MapTutorialController>();
 }
 
