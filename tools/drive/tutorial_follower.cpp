@@ -71,8 +71,10 @@ bool TutorialFollower::IsBeingLed() {
 
 bool TutorialFollower::TapWhatIsAsked() {
     const auto point = AskedTap();
-    if (point) driver.Tap(*point);
-    return point.has_value();
+    if (!point) return false;
+    driver.Tap(*point);
+    if (afterEachTap) afterEachTap();
+    return true;
 }
 
 int TutorialFollower::Follow(int mostTaps) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/geometry.h"
@@ -20,6 +21,8 @@ public:
 
     /// False when nothing is asked for now.
     bool TapWhatIsAsked();
+    /// Runs after each tap that any follower makes: a test may close the game there.
+    static inline std::function<void()> afterEachTap;
     /// Follows until the player has been left to herself for a moment, or has made that many taps. Gives their number.
     int Follow(int mostTaps = 1000);
 
