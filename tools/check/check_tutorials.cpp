@@ -9,9 +9,15 @@
 #include "engine/core/strings.h"
 #include "kitchen/kitchen_services.h"
 #include "tutorials/special/daily_reward_tutorial.h"
+#include "tutorials/special/enable_candy_tutorial.h"
 #include "tutorials/special/kitchen_specials.h"
 #include "tutorials/special/map_specials.h"
+#include "tutorials/special/market_tutorial_controller.h"
 #include "tutorials/steps/step_kinds.h"
+#include "tutorials/triggered/fever_mode_tutorial.h"
+#include "tutorials/triggered/instant_cook_booster_tutorial.h"
+#include "tutorials/triggered/level_fail_tutorials.h"
+#include "tutorials/triggered/out_of_lives_tutorial.h"
 #include "tutorials/tutorial_manager.h"
 
 // Tutorials name steps, stations, dialogues and flags in text; these checks stand in for the compiler.
@@ -39,21 +45,25 @@ const std::array FEATURE_FLAGS = {KitchenFlags::BURN,
 
 /// The dialogues of each script that wait for the continue button, by the script's id.
 const OrderedMap<std::string, std::vector<std::string>> WAITING_DIALOGUES = {
-    {GateTutorialController::ID, {"lockDialogue", "levelStarDialogue"}},
-    {ReplayForKeysTutorialController::ID, {"step2", "step3"}},
-    {TaskAndReplayTutorialController::ID, {"step2", "step3", "step5", "step6"}},
-    {DailyRewardTutorial::ID, {"step1Dialogue", "step2Dialogue"}},
-    {PatienceTutorialController::ID, {"patienceDialogue", "orderDeliveredDialogue"}},
-    {"EnableCandyTutorial", {}},
-    {"MarketTutorial", {}},
+    {GateTutorialController::ID, {GateTutorialController::LOCK_DIALOGUE, GateTutorialController::KEY_STAR_DIALOGUE}},
+    {ReplayForKeysTutorialController::ID,
+     {ReplayForKeysTutorialController::STEP_2_DIALOGUE, ReplayForKeysTutorialController::STEP_3_DIALOGUE}},
+    {TaskAndReplayTutorialController::ID,
+     {TaskAndReplayTutorialController::STRING_2, TaskAndReplayTutorialController::STRING_3,
+      TaskAndReplayTutorialController::STRING_5, TaskAndReplayTutorialController::STRING_6}},
+    {DailyRewardTutorial::ID, {DailyRewardTutorial::INITIAL_DIALOGUE, DailyRewardTutorial::FINAL_DIALOGUE}},
+    {PatienceTutorialController::ID,
+     {PatienceTutorialController::PATIENCE_METER_TEXT, PatienceTutorialController::DELIVER_ORDER_TEXT}},
+    {EnableCandyTutorial::ID, {}},
+    {MarketTutorialController::ID, {}},
     {UseCandyTutorial::ID, {}},
-    {"FeverModeTutorial", {"feverDialogue"}},
-    {"InstantCookBoosterTutorial", {"tapAndHoldDialogue"}},
-    {"FailedNoBurnTutorial", {"failDialogue"}},
-    {"FailedNoTrashTutorial", {"failDialogue"}},
-    {"FailedNoWalkoutTutorial", {"failDialogue"}},
-    {"MissedVictoryConditionTutorial", {"failDialogue"}},
-    {"OutOfLivesTutorial", {"outOfLivesDialogue"}},
+    {FeverModeTutorial::FEVER_TUTORIAL_ID, {FeverModeTutorial::FEVER_DIALOGUE_KEY}},
+    {InstantCookBoosterTutorial::TUTORIAL_ID, {InstantCookBoosterTutorial::TAP_AND_HOLD_DIALOGUE}},
+    {FailedNoBurnTutorial::TUTORIAL_ID, {LevelFailTutorial::DIALOGUE_KEY}},
+    {FailedNoTrashTutorial::TUTORIAL_ID, {LevelFailTutorial::DIALOGUE_KEY}},
+    {FailedNoWalkoutTutorial::TUTORIAL_ID, {LevelFailTutorial::DIALOGUE_KEY}},
+    {MissedVictoryConditionTutorial::TUTORIAL_ID, {LevelFailTutorial::DIALOGUE_KEY}},
+    {OutOfLivesTutorial::TUTORIAL_ID, {OutOfLivesTutorial::OUT_OF_LIVES_DIALOGUE}},
 };
 
 const std::array TARGETED_STEPS = {"WaitForButtonInteraction",      "WaitForChefInteraction",  "WaitForCustomerSelect",

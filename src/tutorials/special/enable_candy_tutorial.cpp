@@ -6,7 +6,7 @@
 Routine EnableCandyTutorial::Script() {
     // It stays hidden until this tutorial is complete.
     candyButton->Object().SetActive(true);
-    Say("candyDialogue");
+    Say(STEP_1_DIALOGUE);
     co_await Clicked(*candyButton);
     TMan().CloseDialogue();
 

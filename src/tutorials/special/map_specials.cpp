@@ -67,25 +67,25 @@ Routine GateTutorialController::Script() {
     if (!gate) co_return;
     Camera().SetToPosition(gate->Object().Position());
     ShowOff(gate->Object());
-    co_await Explain("lockDialogue");
+    co_await Explain(LOCK_DIALOGUE);
 
     // Without a level to open, the rest would wait for a popup that never comes.
     const auto node = KeyNode(*gate);
     if (!node) co_return;
-    co_await LevelStartOf(*node, "keyDialogue");
+    co_await LevelStartOf(*node, KEY_DIALOGUE);
     ShowStar(KEY_STAR_INDEX);
-    co_await Explain("levelStarDialogue");
+    co_await Explain(KEY_STAR_DIALOGUE);
 }
 
 Routine ReplayForKeysTutorialController::Script() {
     const auto gate = LockedGate();
     const auto node = gate ? KeyNode(*gate) : nullptr;
     if (!node) co_return;
-    co_await LevelStartOf(*node, "step1");
-    co_await Explain("step2");
+    co_await LevelStartOf(*node, STEP_1_DIALOGUE);
+    co_await Explain(STEP_2_DIALOGUE);
     ShowStar(HIGHLIGHT_STAR_INDEX);
-    co_await Explain("step3");
-    Say("step4");
+    co_await Explain(STEP_3_DIALOGUE);
+    Say(STEP_4_DIALOGUE);
     co_await Clicked(*levelStart->PlayButton());
     // The level is launched as the popup closes, and the tutorial is over only then.
     co_await WaitUntil([this] { return !levelStart; });
@@ -94,27 +94,27 @@ Routine ReplayForKeysTutorialController::Script() {
 Routine TaskAndReplayTutorialController::Script() {
     Data().SetInventoryItemCount(PNConstants::PLAYER_REPLAY_TOKEN_KEY, PNConstants::REPLAY_TOKEN_MAX);
     tasksButton->Object().SetActive(true);
-    Say("step1");
+    Say(STRING_1);
     co_await Clicked(*tasksButton);
     TMan().CloseDialogue();
 
     Ref<TasksAchievementsPopup> tasks;
     co_await Opened(&tasks);
     tasks->SetTaskTab();
-    co_await Explain("step2");
-    ShowOff(*tasks->BigRewardIcon(), Scale("specialRewardHighlightScale"));
-    co_await Explain("step3");
+    co_await Explain(STRING_2);
+    ShowOff(*tasks->BigRewardIcon(), Scale(SPECIAL_REWARD_HIGHLIGHT_SCALE));
+    co_await Explain(STRING_3);
 
     // A GO leads to the replays only where some world has them open.
     const auto go = UsableGoButton(*tasks);
     if (!go || Data().GetLatestReplayLevelEnabledWorld().empty()) co_return;
-    Say("step4");
+    Say(STRING_4);
     co_await Clicked(*go);
     TMan().CloseDialogue();
 
     Ref<ReplayLevelController> replays;
     co_await Opened(&replays);
-    co_await Explain("step5");
+    co_await Explain(STRING_5);
     ShowOff(*replays->ReplayTokenDisplay());
-    co_await Explain("step6");
+    co_await Explain(STRING_6);
 }

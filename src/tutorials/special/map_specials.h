@@ -31,6 +31,9 @@ protected:
 class GateTutorialController final : public MapPathTutorial {
 public:
     static constexpr auto ID = "GateTutorial";
+    static constexpr auto LOCK_DIALOGUE = "lockDialogue";
+    static constexpr auto KEY_DIALOGUE = "keyDialogue";
+    static constexpr auto KEY_STAR_DIALOGUE = "levelStarDialogue";
     static constexpr size_t KEY_STAR_INDEX = 1;
 
     explicit GateTutorialController(Ref<MapController> map) : MapPathTutorial(ID, std::move(map)) {}
@@ -43,6 +46,10 @@ private:
 class ReplayForKeysTutorialController final : public MapPathTutorial {
 public:
     static constexpr auto ID = "ReplayForKeysTutorial";
+    static constexpr auto STEP_1_DIALOGUE = "step1";
+    static constexpr auto STEP_2_DIALOGUE = "step2";
+    static constexpr auto STEP_3_DIALOGUE = "step3";
+    static constexpr auto STEP_4_DIALOGUE = "step4";
     static constexpr size_t HIGHLIGHT_STAR_INDEX = 1;
 
     explicit ReplayForKeysTutorialController(Ref<MapController> map) : MapPathTutorial(ID, std::move(map)) {}
@@ -55,6 +62,13 @@ private:
 class TaskAndReplayTutorialController final : public SpecialTutorialController {
 public:
     static constexpr auto ID = "TaskAndReplayTutorial";
+    static constexpr auto STRING_1 = "step1";
+    static constexpr auto STRING_2 = "step2";
+    static constexpr auto STRING_3 = "step3";
+    static constexpr auto STRING_4 = "step4";
+    static constexpr auto STRING_5 = "step5";
+    static constexpr auto STRING_6 = "step6";
+    static constexpr auto SPECIAL_REWARD_HIGHLIGHT_SCALE = "specialRewardHighlightScale";
 
     explicit TaskAndReplayTutorialController(Ref<Button> tasksButton)
         : SpecialTutorialController(ID), tasksButton(std::move(tasksButton)) {}

@@ -8,13 +8,6 @@
 #include "progression/data_manager.h"
 #include "progression/rewards/powerup_reward.h"
 
-namespace {
-
-constexpr auto BOOSTER_ID_KEY = "boosterID";
-constexpr auto REQUIRED_LEVEL_KEY = "requiredLevel";
-
-} // namespace
-
 void InstantCookBoosterTutorial::Listen() {
     Popups().OnPopupWillOpen.RemoveAll(this);
     Popups().OnPopupWillOpen.Add(this, &InstantCookBoosterTutorial::HandlLevelStartPopupWillOpen);
@@ -41,12 +34,12 @@ Routine InstantCookBoosterTutorial::Teach(Ref<LevelStartUI> levelStart) {
     }
     if (!toggle) co_return Log::Warning("The level start offers no toggle for {0}.", boosterID);
 
-    Say("boosterDialogue");
-    PointAt(toggle->Object(), Scale("boosterHighlight"));
+    Say(BOOSTER_DIALOGUE_KEY);
+    PointAt(toggle->Object(), Scale(BOOSTER_HIGHLIGHT));
     co_await Raised(toggle->PowerUpToggle()->OnValueChanged);
     TMan().DisableTutorialHighlight();
     TMan().SetPointerState(PointerState::Off);
-    co_await Explain("tapAndHoldDialogue");
+    co_await Explain(TAP_AND_HOLD_DIALOGUE);
 }
 
 void InstantCookBoosterTutorial::GrantBooster() const {

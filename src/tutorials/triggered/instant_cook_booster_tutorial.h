@@ -9,6 +9,11 @@ class LevelStartUI;
 class InstantCookBoosterTutorial final : public TriggeredTutorial {
 public:
     static constexpr auto TUTORIAL_ID = "InstantCookBoosterTutorial";
+    static constexpr auto REQUIRED_LEVEL_KEY = "requiredLevel";
+    static constexpr auto BOOSTER_ID_KEY = "boosterID";
+    static constexpr auto BOOSTER_DIALOGUE_KEY = "boosterDialogue";
+    static constexpr auto TAP_AND_HOLD_DIALOGUE = "tapAndHoldDialogue";
+    static constexpr auto BOOSTER_HIGHLIGHT = "boosterHighlight";
     static constexpr int REWARD_AMOUNT = 1;
 
     InstantCookBoosterTutorial() : TriggeredTutorial(TUTORIAL_ID) {}
