@@ -6,6 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "framework/serialization/serialization_utils.h"
+#include "kitchen/kitchen_fixture.h"
 #include "kitchen/power_ups/power_up_toggle.h"
 #include "map/level_start/level_start_ui.h"
 #include "support/services_fixture.h"
@@ -157,4 +158,33 @@ TEST(LevelFailTutorials, MatchTheWayTheLevelWasLost) {
         EXPECT_EQ(walkout.MatchesFailCondition(*report), c.walkout);
         EXPECT_EQ(missedGoal.MatchesFailCondition(*report), c.missedGoal);
     }
+}
+
+TEST(LevelFailTutorials, TwoForOneLossTakeTurnsAndEachGivesItsOwnGiftOnce) {
+    const auto Rule = KitchenFixture::Rule;
+    KitchenFixture kitchen(
+        {.rules = {Rule("served", "Victory", 2), Rule("burn", "Failure", 1), Rule("trash", "Failure", 1)},
+         .triggeredTutorials = true});
+    const auto count = [&](const char* powerUp) { return kitchen.Data().GetInventoryItemCount(powerUp); };
+    const int64_t noBurn = count("PowerUp_NoBurn"), tryAgain = count("PowerUp_TryAgain");
+
+    // Both restrictions are broken before the level is judged.
+    TutorialManager::SetInTutorial(true);
+    kitchen.Pan().Instance()->ForceAddBurntItem("ash");
+    kitchen.Hold({"a"});
+    kitchen.Use(*kitchen->Trash());
+    TutorialManager::SetInTutorial(false);
+
+    const auto& dialogue = *Corvane::ServiceLocator::Get<TutorialManager>()->DialogueBox();
+    for (const char* done : {"FailedNoBurnTutorialComplete", "FailedNoTrashTutorialComplete"}) {
+        SCOPED_TRACE(done);
+        ASSERT_TRUE(kitchen.RunUntil([&] { return dialogue.OffersContinue(); }));
+        dialogue.ContinueButton()->OnClick();
+        kitchen.RunFrames(2);
+        EXPECT_TRUE(kitchen.Data().HasPlayerFlag(done));
+    }
+    kitchen.RunSeconds(2);
+    EXPECT_FALSE(TutorialManager::InTutorial());
+    EXPECT_EQ(count("PowerUp_NoBurn"), noBurn + 1);
+    EXPECT_EQ(count("PowerUp_TryAgain"), tryAgain + 1);
 }
