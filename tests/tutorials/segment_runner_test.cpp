@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/hit_test.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
 #include "kitchen/kitchen_fixture.h"
 #include "tutorials/overlay/tutorial_dialogue_box.h"
 #include "tutorials/tutorial_manager.h"
@@ -134,4 +136,21 @@ TEST(SegmentRunner, LeavingTheKitchenEndsTheTutorialWithoutItsFlags) {
     EXPECT_TRUE(kitchen.Data().HasPlayerFlag("Before"));
     EXPECT_FALSE(kitchen.Data().HasPlayerFlag("LessonDone"));
     EXPECT_THAT(kitchen.AnalyticsEvents("TutorialEnd"), IsEmpty());
+}
+
+TEST(TutorialOverlay, LetsTapsThroughOnlyWhereItPoints) {
+    const auto takeEgg =
+        Step("WaitForChefInteraction",
+             {{"targetObject", "FridgeSlot1"}, {"pointerState", "Tapping"}, {"enableInputBlocker", false}});
+    KitchenFixture kitchen({.lessons = {Lesson("Lesson", {takeEgg, WAIT_FOR_CONTINUE})}});
+    kitchen.RunSeconds(1);
+    EXPECT_TRUE(HitTest::FindTapPoint(kitchen.Stock("a").Object())) << "inside the circle";
+    EXPECT_FALSE(HitTest::FindTapPoint(kitchen.Pan().Object())) << "outside it";
+
+    kitchen.Hold({});
+    kitchen.Stock("a").TriggerKitchenSlotSelected();
+    kitchen.Use(kitchen.Stock("a"));
+    kitchen.RunSeconds(1);
+    EXPECT_TRUE(HitTest::FindTapPoint(Tutorials().DialogueBox()->ContinueButton()->Object())) << "above the blocker";
+    EXPECT_FALSE(HitTest::FindTapPoint(kitchen.Stock("a").Object()));
 }
