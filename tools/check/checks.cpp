@@ -10,8 +10,8 @@ using namespace Corvane;
 
 namespace {
 
-constexpr std::array CHECKS = {CheckTranslations, CheckReferences, CheckStaticData, CheckCustomers,
-                               CheckGoals,        CheckStore,      CheckWorlds,     CheckEvents};
+constexpr std::array CHECKS = {CheckTranslations, CheckReferences, CheckStaticData, CheckCustomers, CheckGoals,
+                               CheckStore,        CheckWorlds,     CheckEvents,     CheckTutorials};
 
 constexpr int MAX_START_UP_FRAMES = 10;
 

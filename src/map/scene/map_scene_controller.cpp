@@ -70,6 +70,7 @@ Routine MapSceneController::SetupMapSceneComponents() {
     map->WorldSelect()->OnClick.Add(this, &MapSceneController::HandleWorldSelectButton);
     map->OnNodeSelected.Add(this, &MapSceneController::HandleNodeSelected);
     unlockedItem = map->Initialize(parts.mapCamera);
+    AddPathTutorials(*map);
     parts.sagaMapUIController->Initialize(this);
     co_await WaitForEndOfFrame();
 }
@@ -119,6 +120,8 @@ Routine MapSceneController::ScrollTo(Ref<MapPathItem> item) {
 }
 
 void MapSceneController::HandleMapTutorialsComplete() {
+    // The last tutorial has sent the player into a level: what follows the tutorials waits for the next visit.
+    if (ServiceLocator::Get<NavigationSceneManager>()->IsLoadingScene()) return;
     if (const auto& event = Data().ActiveWorldEvent(); event && !WorldEventButtonController::HasPlayedIntro(*event)) {
         parts.eventButtonController->HandleEventButtonSelected();
     }
