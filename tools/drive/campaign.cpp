@@ -33,6 +33,10 @@ constexpr double SECONDS_TO_OPEN = 3;
 constexpr double SECONDS_TO_GIVE_UP = 60;
 /// Without a level played for this long, she is going round in circles.
 constexpr double SECONDS_WITHOUT_A_LEVEL = 1800;
+/// After so many losses in a row she takes a break, and after so many breaks she gives up.
+constexpr int LOSSES_BEFORE_A_BREAK = 3;
+constexpr int BREAKS_BEFORE_GIVING_UP = 5;
+constexpr double SECONDS_OF_A_BREAK = 4 * 3600;
 /// How far she lets the clock run when she has to wait for lives or deliveries.
 constexpr double SECONDS_TO_SKIP = 20 * 60;
 
@@ -67,6 +71,13 @@ int RemainingLevels(const WorldData& world) {
 
 bool IsFinished(const WorldData& world) {
     return RemainingLevels(world) == 0;
+}
+
+bool EventIsFinished() {
+    for (const auto& world : Data().GetLoadedWorldData(true)) {
+        if (world->TypeOfWorld() != WorldData::WorldType::Standard && !IsFinished(*world)) return false;
+    }
+    return true;
 }
 
 int RemainingLevels() {
@@ -127,6 +138,7 @@ bool Campaign::Step() {
 bool Campaign::HandlePopup(const std::string& popupID) {
     driver.Wait(SECONDS_TO_LOOK);
     if (popupID == "Store_Market") return Shop();
+    if (popupID == "Popup_WorldSelect") return ChooseWorld();
     std::vector<std::string_view> choices;
     if (popupID == "Popup_LevelStart") {
         if (wantsToShop) choices.push_back("Button - Market");
@@ -154,9 +166,16 @@ bool Campaign::HandleKitchen() {
     print(result);
     if (result.Get<std::string>("result") == "won") {
         won++;
+        lossesInARow = breaksInARow = 0;
         unbooked = result.Get<std::string>("level");
     } else {
         lost++;
+        if (++lossesInARow == LOSSES_BEFORE_A_BREAK) {
+            // She puts the game down for a while, and her deliveries come meanwhile.
+            driver.Skip(SECONDS_OF_A_BREAK);
+            lossesInARow = 0;
+            if (++breaksInARow > BREAKS_BEFORE_GIVING_UP) throw CommandError("Stuck losing: " + Describe());
+        }
     }
     wantsToShop = true;
     return true;
@@ -170,7 +189,11 @@ bool Campaign::HandleMap() {
     }
     // At the end of a world's path, the way on is an event, or another world.
     const auto& world = Data().CurrentWorld();
-    if (world && IsFinished(*world) && TryTapAny({"Button - Event", "Button - Worlds"})) return true;
+    if (world && IsFinished(*world)) {
+        const bool inEvent = world->TypeOfWorld() != WorldData::WorldType::Standard;
+        if (!inEvent && !EventIsFinished() && TryTap("Button - Event")) return true;
+        if (TryTap("Button - Worlds")) return true;
+    }
     return TryTap("Button - QuickPlay");
 }
 
@@ -210,6 +233,17 @@ bool Campaign::Shop() {
     return TryTap("Button - Close");
 }
 
+bool Campaign::ChooseWorld() {
+    for (const auto& world : Data().GetLoadedWorldData(false)) {
+        if (world != Data().CurrentWorld() && Data().IsWorldUnlocked(world->ID()) && !IsFinished(*world) &&
+            TryTap("Worlds/Content/" + world->ID())) {
+            return true;
+        }
+    }
+    if (!EventIsFinished() && TryTap("EventBanner/Button - Event")) return true;
+    return TryTap("Button - Close");
+}
+
 void Campaign::Press(const std::function<void()>& tap) {
     const auto before = std::make_pair(driver.SceneName(), driver.PopupIDs());
     tap();
@@ -227,6 +261,7 @@ bool Campaign::TryTapAny(std::initializer_list<std::string_view> paths) {
 
 bool Campaign::TryTap(std::string_view path) {
     if (!driver.CanTap(path)) return false;
+    Log::Info("The campaign taps {0} on {1}.", path, Describe());
     Press([&] { driver.Tap(path); });
     return true;
 }

@@ -30,6 +30,8 @@ private:
     bool HandleMap();
     /// In the market: buys the cheapest upgrade that she can pay for, one at a time.
     bool Shop();
+    /// In world select: the next world with levels left, or the event.
+    bool ChooseWorld();
     /// Taps, and waits a moment for a screen to open or close.
     void Press(const std::function<void()>& tap);
     bool TryTap(std::string_view path);
@@ -40,6 +42,8 @@ private:
     Print print;
     int won = 0;
     int lost = 0;
+    int lossesInARow = 0;
+    int breaksInARow = 0;
     bool wantsToShop = true;
     /// The level last won, until the game has booked it.
     std::string unbooked;
@@ -54,3 +58,5 @@ class WorldData;
 int RemainingLevels();
 int RemainingLevels(const WorldData& world);
 bool IsFinished(const WorldData& world);
+/// Whether the levels of every event world have been won.
+bool EventIsFinished();
