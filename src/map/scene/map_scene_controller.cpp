@@ -45,6 +45,7 @@ void MapSceneController::OnSceneCreate(std::shared_ptr<SceneData> entry) {
 }
 
 Routine MapSceneController::OnSceneWillEnable() {
+    isLeavingForLevel = false;
     if (!mapData->CameFromLevel()) co_await LoadWorld();
     co_await SetupMapSceneComponents();
     if (unlockedItem) {
@@ -121,7 +122,7 @@ Routine MapSceneController::ScrollTo(Ref<MapPathItem> item) {
 
 void MapSceneController::HandleMapTutorialsComplete() {
     // The last tutorial has sent the player into a level: what follows the tutorials waits for the next visit.
-    if (ServiceLocator::Get<NavigationSceneManager>()->IsLoadingScene()) return;
+    if (isLeavingForLevel) return;
     if (const auto& event = Data().ActiveWorldEvent(); event && !WorldEventButtonController::HasPlayedIntro(*event)) {
         parts.eventButtonController->HandleEventButtonSelected();
     }
