@@ -16,9 +16,13 @@ void TutorialSegmentController::PlayAllValidTutorials(Action onComplete) {
 }
 
 void TutorialSegmentController::AbandonTutorials() {
+    onTutorialComplete = nullptr;
+    EndRun();
+}
+
+void TutorialSegmentController::EndRun() {
     if (!std::exchange(currentTutorialSegment, nullptr)) return;
     DropCurrentStep();
-    onTutorialComplete = nullptr;
     HandleTutorialsComplete();
 }
 
@@ -43,6 +47,7 @@ void TutorialSegmentController::ProcessCurrentTutorialStep() {
         return HandleStepComplete();
     }
     step->OnTutorialStepComplete.Add(this, &TutorialSegmentController::HandleStepComplete);
+    step->OnTutorialStepAbandoned.Add(this, &TutorialSegmentController::EndRun);
     step->StartTutorialStep();
 }
 
@@ -57,6 +62,7 @@ void TutorialSegmentController::DropCurrentStep() {
     if (!step) return;
     step->CleanupTutorialStep();
     step->OnTutorialStepComplete.RemoveAll(this);
+    step->OnTutorialStepAbandoned.RemoveAll(this);
 }
 
 void TutorialSegmentController::HandleTutorialsComplete() {

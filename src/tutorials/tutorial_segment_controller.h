@@ -16,6 +16,8 @@ public:
     bool HasTutorialToPlay() const { return FindNextTutorial() != nullptr; }
     /// Ends a run where it is: no flags are set, and the callback is dropped.
     void AbandonTutorials();
+    /// Ends a run where it is, without the flags of its segment, and calls back.
+    void EndRun();
 
     void DestroyStep() override { AbandonTutorials(); }
 

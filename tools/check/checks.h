@@ -21,3 +21,5 @@ void CheckGoals(Findings& findings);
 void CheckStore(Findings& findings);
 void CheckWorlds(Findings& findings);
 void CheckEvents(Findings& findings);
+/// Step types, targets, dialogues that wait, the flags that show hidden features, and when fever is offered.
+void CheckTutorials(Findings& findings);

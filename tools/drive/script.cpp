@@ -138,6 +138,7 @@ const std::map<std::string_view, void (*)(Call&)> COMMANDS = {
     {"follow", Follow},
     {"campaign", RunCampaign},
     {"skip-tutorials", [](Call& call) { SkipTutorials(call.driver); }},
+    {"tutorials", [](Call& call) { call.print(TutorialRuns()); }},
     {"level", Level},
     {"flag", Flag},
     {"give", Give},

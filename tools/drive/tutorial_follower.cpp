@@ -4,8 +4,14 @@
 #include "content/world/level_data.h"
 #include "content/world/world_data.h"
 #include "drive/driver.h"
+#include "engine/core/application.h"
+#include "engine/core/files.h"
+#include "engine/core/strings.h"
 #include "engine/ui/controls/button.h"
 #include "framework/navigation/navigation_scene_manager.h"
+#include "framework/popups/popup_manager.h"
+#include "kitchen/popups/level_goals_popup.h"
+#include "kitchen/popups/success_popup.h"
 #include "progression/data_manager.h"
 #include "progression/rewards/token_reward.h"
 #include "tutorials/overlay/tutorial_dialogue_box.h"
@@ -19,8 +25,9 @@ using namespace Corvane;
 namespace {
 
 constexpr auto ACCEPT_BUTTON = "Button - Accept";
-/// Longer than the map takes to show what a level has unlocked, before its tutorials start.
-constexpr double SECONDS_TO_BEGIN = 10;
+constexpr auto SUCCESS_CONTINUE_BUTTON = "Button - Continue";
+/// Longer than a level takes to show its success, or the map what a level has unlocked, before the next ask.
+constexpr double SECONDS_TO_BEGIN = 30;
 constexpr double SECONDS_TO_RESUME = 1;
 
 TutorialManager& Tutorials() {
@@ -31,10 +38,24 @@ void SetFlags(const std::vector<std::string>& flags) {
     for (const std::string& flag : flags) ServiceLocator::Get<DataManager>()->SetPlayerFlag(flag);
 }
 
+/// What a popup with one thing to do, at the start and the end of a level, asks for.
+std::optional<Vec2> TapAskedByPopup() {
+    const auto popup = ServiceLocator::Get<PopupManager>()->GetCurrentPopup();
+    if (popup.As<LevelGoalsPopup>()) {
+        const auto targets = HitTest::Tappables();
+        return targets.empty() ? std::nullopt : std::optional(targets.front().windowPoint);
+    }
+    if (!popup.As<SuccessPopup>()) return {};
+    for (const auto& button : popup->Object().GetComponentsInChildren<Button>()) {
+        if (button->Object().Name() == SUCCESS_CONTINUE_BUTTON) return HitTest::FindTapPoint(button->Object());
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<Vec2> TutorialFollower::AskedTap() {
-    if (!TutorialManager::InTutorial()) return {};
+    if (!TutorialManager::InTutorial()) return TapAskedByPopup();
     const TutorialManager& tutorials = Tutorials();
     if (tutorials.DialogueBox()->OffersContinue()) {
         return HitTest::FindTapPoint(tutorials.DialogueBox()->ContinueButton()->Object());
@@ -45,7 +66,7 @@ std::optional<Vec2> TutorialFollower::AskedTap() {
 }
 
 bool TutorialFollower::IsBeingLed() {
-    if (!TutorialManager::InTutorial()) return false;
+    if (!TutorialManager::InTutorial()) return TapAskedByPopup().has_value();
     const TutorialManager& tutorials = Tutorials();
     return tutorials.InputBlocker()->IsActiveSelf() || tutorials.HighlightObject()->IsOpen() ||
            tutorials.DialogueBox()->OffersContinue();
@@ -53,8 +74,10 @@ bool TutorialFollower::IsBeingLed() {
 
 bool TutorialFollower::TapWhatIsAsked() {
     const auto point = AskedTap();
-    if (point) driver.Tap(*point);
-    return point.has_value();
+    if (!point) return false;
+    driver.Tap(*point);
+    if (afterEachTap) afterEachTap();
+    return true;
 }
 
 int TutorialFollower::Follow(int mostTaps) {
@@ -68,6 +91,30 @@ int TutorialFollower::Follow(int mostTaps) {
         taps += TapWhatIsAsked();
     }
     return taps;
+}
+
+KeyedRecord TutorialRuns() {
+    constexpr auto LOG = "analytics.jsonl";
+    KeyedRecord started, ended;
+    for (const std::string& file : {Format("{0}.1", LOG), std::string(LOG)}) {
+        const auto text = Files::Read(Application::PersistentDataPath() + "/" + file).value_or("");
+        for (const auto& line : Split(text, "\n", EmptyParts::Drop)) {
+            const KeyedRecord entry = Json::ParseRecord(line);
+            const std::string event = entry.Get<std::string>("event");
+            KeyedRecord* counts = event == "TutorialStart" ? &started : event == "TutorialEnd" ? &ended : nullptr;
+            if (!counts) continue;
+            const auto id = entry.RecordAt("params").Get<std::string>("tutorial_id");
+            counts->Set(id, counts->Get<int64_t>(id) + 1);
+        }
+    }
+    JsonList unseen;
+    const auto look = [&](const std::string& id) {
+        if (!started.Contains(id)) unseen.emplace_back(id);
+    };
+    for (const auto& segment : Tutorials().KitchenTutorialSegments()) look(segment->ID());
+    for (const auto& segment : Tutorials().MapTutorialSegments()) look(segment->ID());
+    for (const auto& [id, triggered] : Tutorials().TriggeredTutorials()) look(id);
+    return {{"started", started}, {"ended", ended}, {"unseen", unseen}};
 }
 
 void MarkTriggeredTutorialsDone() {

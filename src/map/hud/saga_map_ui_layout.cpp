@@ -77,6 +77,7 @@ SagaMapUI BuildSagaMapUI(Ref<SceneObject> canvas, Ref<PopupController> market, R
 
     const auto upgrades = Feature(row, "Market", "Market", "MarketEnabled");
     upgrades->OnClick.Add(market, &PopupController::OpenPopup);
+    hud.marketButton = upgrades;
     const auto premiumDot = DotOn(upgrades, "PremiumNotification", kit::Tone::Premium);
     parts.purchasabilityNotificationIcon =
         upgrades.Object().AddComponent<PurchasabilityNotificationIcon>(DotOn(upgrades), premiumDot);
@@ -92,9 +93,11 @@ SagaMapUI BuildSagaMapUI(Ref<SceneObject> canvas, Ref<PopupController> market, R
     const auto tasks = Feature(row, "Tasks", "Tasks", "EnableTasks");
     parts.taskAchievementController = tasks.Object().AddComponent<PopupController>(TasksAchievementsPopupTemplate());
     parts.goalNotificationIcon = DotOn(tasks);
+    hud.tasksButton = tasks;
 
     const auto candy = Feature(row, "Candy", "Candy", "CandyEnabled");
     Opens(candy, CandyPopupTemplate());
+    hud.candyButton = candy;
     candy.Object().AddComponent<CandyClaimAnimation>(AddAnimator(kit::IconOf(candy).Object(), "candy_ready"));
 
     hud.controller = canvas->AddComponent<SagaMapUIController>(parts);

@@ -7,7 +7,8 @@ class ReplayButtonController;
 class SagaMapUIController;
 class WorldEventButtonController;
 
-/// What the map's scene needs of its display. The three buttons are its to bind.
+/// What the map's scene needs of its display. The first three buttons are its to bind; the tutorials point at the
+/// others.
 struct SagaMapUI {
     Ref<SagaMapUIController> controller;
     Ref<ReplayButtonController> replayButtonController;
@@ -15,6 +16,9 @@ struct SagaMapUI {
     Ref<Button> replayButton;
     Ref<Button> worldsButton;
     Ref<Button> gemsButton;
+    Ref<Button> marketButton;
+    Ref<Button> candyButton;
+    Ref<Button> tasksButton;
 };
 
 SagaMapUI BuildSagaMapUI(Ref<SceneObject> canvas, Ref<Corvane::PopupController> market,

@@ -45,6 +45,7 @@ void MapSceneController::OnSceneCreate(std::shared_ptr<SceneData> entry) {
 }
 
 Routine MapSceneController::OnSceneWillEnable() {
+    isLeavingForLevel = false;
     if (!mapData->CameFromLevel()) co_await LoadWorld();
     co_await SetupMapSceneComponents();
     if (unlockedItem) {
@@ -70,6 +71,7 @@ Routine MapSceneController::SetupMapSceneComponents() {
     map->WorldSelect()->OnClick.Add(this, &MapSceneController::HandleWorldSelectButton);
     map->OnNodeSelected.Add(this, &MapSceneController::HandleNodeSelected);
     unlockedItem = map->Initialize(parts.mapCamera);
+    AddPathTutorials(*map);
     parts.sagaMapUIController->Initialize(this);
     co_await WaitForEndOfFrame();
 }
@@ -119,6 +121,8 @@ Routine MapSceneController::ScrollTo(Ref<MapPathItem> item) {
 }
 
 void MapSceneController::HandleMapTutorialsComplete() {
+    // The last tutorial has sent the player into a level: what follows the tutorials waits for the next visit.
+    if (isLeavingForLevel) return;
     if (const auto& event = Data().ActiveWorldEvent(); event && !WorldEventButtonController::HasPlayedIntro(*event)) {
         parts.eventButtonController->HandleEventButtonSelected();
     }

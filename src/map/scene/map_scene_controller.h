@@ -105,6 +105,8 @@ private:
     std::string music;
     bool isReaching = false;
     bool isSwitchingWorld = false;
+    /// From the launch of a level until the map is shown again.
+    bool isLeavingForLevel = false;
 };
 
 /// The builder of "MapScene".

@@ -59,7 +59,11 @@ void BuildMapScene() {
     parts.sagaMapUIController = hud.controller;
     parts.replayLevelButton = hud.replayButtonController;
     parts.eventButtonController = hud.eventButtonController;
-    parts.tutorialController = BuildMapTutorials(root->AddChild("Tutorials"));
+    parts.tutorialController =
+        BuildMapTutorials(root->AddChild("Tutorials"), {.dailyRewardController = parts.dailyRewardController,
+                                                        .marketButton = hud.marketButton,
+                                                        .candyButton = hud.candyButton,
+                                                        .tasksButton = hud.tasksButton});
 
     const auto scene = root->AddComponent<MapSceneController>(parts);
     hud.replayButton->OnClick.Add(scene, &MapSceneController::HandleReplayLevelSelected);

@@ -50,6 +50,7 @@ void MapSceneController::LoadLevel(std::shared_ptr<LevelData> level, bool isRepl
     const auto navigation = ServiceLocator::Get<NavigationSceneManager>();
     if (!navigation->PushScene(PNConstants::KITCHEN_SCENE_NAME, TruckScreen(), entry)) return;
 
+    isLeavingForLevel = true;
     mapData->ClearLevelData();
     if (isReplayLevel) data->UseItem(PNConstants::PLAYER_REPLAY_TOKEN_KEY);
 }

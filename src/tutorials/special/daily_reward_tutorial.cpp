@@ -21,7 +21,7 @@ Routine DailyRewardTutorial::Script() {
     StandBy();
     dailyRewardController->OpenPopup();
     co_await Raised(Popups().OnPopupOpened);
-    co_await Explain("step1Dialogue");
+    co_await Explain(INITIAL_DIALOGUE);
 
     TMan().CloseDialogue();
     co_await Claim(DAILY_REWARD_CLAIM_BUTTON_PATH);
@@ -29,7 +29,7 @@ Routine DailyRewardTutorial::Script() {
     co_await Opened(&giftBox);
     co_await Claim(GIFTBOX_REWARD_CLAIM_BUTTON_PATH);
     co_await WaitUntil([] { return !Data().IsDailyRewardAvaliable(); });
-    co_await Explain("step2Dialogue");
+    co_await Explain(FINAL_DIALOGUE);
 
     Event<> faded;
     const HandlerScope waiting;
@@ -43,5 +43,5 @@ Routine DailyRewardTutorial::Claim(std::string buttonPath) {
     const auto object = Scenes::Get().Find(buttonPath);
     const auto button = object ? object->GetComponent<Button>() : nullptr;
     if (!button) co_return Log::Error("There is no claim button at {0}.", buttonPath);
-    co_await Clicked(*button, Scale("claimButtonScale"));
+    co_await Clicked(*button, Scale(CLAIM_BUTTON_SCALE));
 }

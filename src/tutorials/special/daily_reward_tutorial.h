@@ -10,6 +10,9 @@ class PopupController;
 class DailyRewardTutorial final : public SpecialTutorialController {
 public:
     static constexpr auto ID = "DailyRewardTutorial";
+    static constexpr auto INITIAL_DIALOGUE = "step1Dialogue";
+    static constexpr auto FINAL_DIALOGUE = "step2Dialogue";
+    static constexpr auto CLAIM_BUTTON_SCALE = "claimButtonScale";
 
     explicit DailyRewardTutorial(Ref<Corvane::PopupController> dailyRewardController)
         : SpecialTutorialController(ID), dailyRewardController(std::move(dailyRewardController)) {}

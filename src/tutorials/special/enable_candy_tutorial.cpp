@@ -4,7 +4,9 @@
 #include "meta/candy/candy_popup.h"
 
 Routine EnableCandyTutorial::Script() {
-    Say("candyDialogue");
+    // It stays hidden until this tutorial is complete.
+    candyButton->Object().SetActive(true);
+    Say(STEP_1_DIALOGUE);
     co_await Clicked(*candyButton);
     TMan().CloseDialogue();
 

@@ -6,6 +6,7 @@
 class EnableCandyTutorial final : public SpecialTutorialController {
 public:
     static constexpr auto ID = "EnableCandyTutorial";
+    static constexpr auto STEP_1_DIALOGUE = "candyDialogue";
 
     explicit EnableCandyTutorial(Ref<Button> candyButton)
         : SpecialTutorialController(ID), candyButton(std::move(candyButton)) {}

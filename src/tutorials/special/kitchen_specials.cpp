@@ -19,12 +19,12 @@ Routine PatienceTutorialController::Script() {
 
     StandBy();
     co_await WaitUntil([bubble] { return bubble->IsDisplayed(); });
-    ShowOff(bubble->Object(), Scale("highlightScale"));
-    co_await Explain("patienceDialogue");
+    ShowOff(bubble->Object(), Scale(PATIENCE_HIGHLIGHT_SCALE));
+    co_await Explain(PATIENCE_METER_TEXT);
 
     LetGo();
     co_await Raised(customer->OnOrderStatusUpdate);
-    co_await Explain("orderDeliveredDialogue");
+    co_await Explain(DELIVER_ORDER_TEXT);
     kitchen->SetCustomerSpawnState(true);
 }
 
@@ -34,7 +34,7 @@ Routine UseCandyTutorial::Script() {
     co_await WaitUntil([this] { return targetCustomerSlot->IsFilled(); });
     const CustomerPtr customer = targetCustomerSlot->GetCustomerInstance();
     customer->SetPatience(customer->MaximumPatience() * 0.5f);
-    Say("step1");
+    Say(STEP_1_DIALOGUE);
     PointAt(useCandyButton->Object());
     co_await Raised(useCandyButton->OnClick);
     LetGo();

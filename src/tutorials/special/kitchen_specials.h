@@ -9,6 +9,9 @@ class KitchenController;
 class PatienceTutorialController final : public SpecialTutorialController {
 public:
     static constexpr auto ID = "PatienceTutorial";
+    static constexpr auto PATIENCE_HIGHLIGHT_SCALE = "highlightScale";
+    static constexpr auto PATIENCE_METER_TEXT = "patienceDialogue";
+    static constexpr auto DELIVER_ORDER_TEXT = "orderDeliveredDialogue";
 
     explicit PatienceTutorialController(KitchenController& kitchen);
 
@@ -22,6 +25,7 @@ private:
 class UseCandyTutorial final : public SpecialTutorialController {
 public:
     static constexpr auto ID = "UseCandyTutorial";
+    static constexpr auto STEP_1_DIALOGUE = "step1";
 
     UseCandyTutorial(Ref<CustomerSlot> targetCustomerSlot, Ref<Button> useCandyButton)
         : SpecialTutorialController(ID),

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr auto DISPLAY_HIGHLIGHT_SCALE = "displayHighlightScale";
-constexpr auto PURCHASE_BUTTON_SCALE = "purchaseButtonScale";
-
 bool CanBeBoughtNow(const IMarketItem& item) {
     const auto data = Corvane::ServiceLocator::Get<DataManager>();
     return item.CanBePurchased() && !data->HasConverter(item.MarketPurchaseID()) &&
@@ -21,7 +18,7 @@ bool CanBeBoughtNow(const IMarketItem& item) {
 
 Routine MarketTutorialController::Script() {
     marketButton->Object().SetActive(true);
-    Say("step1Dialogue");
+    Say(STEP_1_DIALOGUE);
     co_await Clicked(*marketButton);
     TMan().CloseDialogue();
     co_await Opened(&marketPopup);
@@ -33,19 +30,19 @@ Routine MarketTutorialController::Script() {
 
 Routine MarketTutorialController::BuyIngredient() {
     co_await ShowList(MarketState::Ingredient);
-    const auto row = FindRowToBuy(marketPopup->IngredientMarketItemDisplays(), "forcedIngredient");
+    const auto row = FindRowToBuy(marketPopup->IngredientMarketItemDisplays(), FORCED_INGREDIENT_PURCHASE_KEY);
     if (!row) co_return;
-    Say("purchaseIngredientDialogue");
+    Say(PURCHASE_INGREDIENT_DIALOGUE);
     co_await OfferPurchase(row, {this, [] { Data().SetPlayerFlag(INGREDIENT_PURCHASE_COMPLETE); }});
 
-    Say("purchaseApplianceDialogue");
+    Say(PURCHASE_APPLIANCE_DIALOGUE);
     co_await Clicked(*marketPopup->SwitchToApplianceMarketButton(), Scale(DISPLAY_HIGHLIGHT_SCALE));
     TMan().CloseDialogue();
     co_await Raised(marketPopup->OnMarketStateOpen);
 }
 
 Routine MarketTutorialController::BuyAppliance() {
-    const auto row = FindRowToBuy(marketPopup->ApplianceMarketItemDisplays(), "forcedAppliance");
+    const auto row = FindRowToBuy(marketPopup->ApplianceMarketItemDisplays(), FORCED_APPLIANCE_PURCHASE_KEY);
     bool bought = false;
     const HandlerScope shopping;
     while (row && !bought) co_await OfferPurchase(row, {&shopping, [&bought] { bought = true; }});

@@ -8,6 +8,13 @@
 class MarketTutorialController final : public SpecialTutorialController {
 public:
     static constexpr auto ID = "MarketTutorial";
+    static constexpr auto STEP_1_DIALOGUE = "step1Dialogue";
+    static constexpr auto PURCHASE_INGREDIENT_DIALOGUE = "purchaseIngredientDialogue";
+    static constexpr auto PURCHASE_APPLIANCE_DIALOGUE = "purchaseApplianceDialogue";
+    static constexpr auto PURCHASE_BUTTON_SCALE = "purchaseButtonScale";
+    static constexpr auto DISPLAY_HIGHLIGHT_SCALE = "displayHighlightScale";
+    static constexpr auto FORCED_INGREDIENT_PURCHASE_KEY = "forcedIngredient";
+    static constexpr auto FORCED_APPLIANCE_PURCHASE_KEY = "forcedAppliance";
     /// Lets a run that was cut short between the two purchases go straight to the second.
     static constexpr auto INGREDIENT_PURCHASE_COMPLETE = "marketTutorialIngredientComplete";
 

@@ -21,12 +21,13 @@ Ref<KitchenController> FindKitchenFor(const char* stepType) {
 } // namespace
 
 void ForceSpawnCustomer::Begin() {
-    if (const auto kitchen = FindKitchenFor(TYPE)) kitchen->ForceCreateCustomer(Extra("orderID"), Extra("slotID"));
+    if (const auto kitchen = FindKitchenFor(FORCE_SPAWN_CUSTOMER))
+        kitchen->ForceCreateCustomer(Extra("orderID"), Extra("slotID"));
     Complete();
 }
 
 void SetCustomerSpawning::Begin() {
-    if (const auto kitchen = FindKitchenFor(TYPE)) {
+    if (const auto kitchen = FindKitchenFor(TUTORIAL_STEP_ID)) {
         kitchen->SetCustomerSpawnState(Data().extraInfo.Get("customerSpawnState", false));
     }
     Complete();

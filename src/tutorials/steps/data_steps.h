@@ -5,7 +5,7 @@
 /// Seats a customer with the order "orderID" in the seat "slotID".
 class ForceSpawnCustomer final : public DataTutorialStep {
 public:
-    static constexpr auto TYPE = "ForceSpawnCustomer";
+    static constexpr auto FORCE_SPAWN_CUSTOMER = "ForceSpawnCustomer";
     using DataTutorialStep::DataTutorialStep;
 
 private:
@@ -15,7 +15,7 @@ private:
 /// Stops or resumes the level's own customers, by "customerSpawnState".
 class SetCustomerSpawning final : public DataTutorialStep {
 public:
-    static constexpr auto TYPE = "SetCustomerSpawnState";
+    static constexpr auto TUTORIAL_STEP_ID = "SetCustomerSpawnState";
     using DataTutorialStep::DataTutorialStep;
 
 private:
@@ -25,7 +25,7 @@ private:
 /// Leaves the "burntIngredient" on the target appliance.
 class SetIngredientBurning final : public DataTutorialStep {
 public:
-    static constexpr auto TYPE = "SetBurntIngredient";
+    static constexpr auto SET_INGREDIENT_BURNING_STEP = "SetBurntIngredient";
     using DataTutorialStep::DataTutorialStep;
 
 private:
@@ -35,7 +35,7 @@ private:
 /// Puts the ingredient "ingredientID" into the target appliance, which may start it.
 class AddIngredientToRecipeAppliance final : public DataTutorialStep {
 public:
-    static constexpr auto TYPE = "AddIngredientToRecipeAppliance";
+    static constexpr auto TUTORIAL_TYPE_KEY = "AddIngredientToRecipeAppliance";
     using DataTutorialStep::DataTutorialStep;
 
 private:
@@ -45,7 +45,7 @@ private:
 /// Sets the player flag "flagID" before the segment is complete.
 class SetFlagTutorialStep final : public DataTutorialStep {
 public:
-    static constexpr auto TYPE = "SetFlag";
+    static constexpr auto SET_FLAG_TUTORIAL_TYPE = "SetFlag";
     using DataTutorialStep::DataTutorialStep;
 
 private:

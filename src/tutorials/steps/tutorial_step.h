@@ -20,6 +20,8 @@ public:
     virtual void CleanupTutorialStep();
 
     Event<> OnTutorialStepComplete;
+    /// The step cannot be played here and now, and the segment is to end without its flags.
+    Event<> OnTutorialStepAbandoned;
 
 protected:
     static TutorialManager& TMan();
@@ -29,6 +31,7 @@ protected:
     virtual void Begin() = 0;
     /// The step may be gone when this returns.
     void Complete() { OnTutorialStepComplete(); }
+    void Abandon() { OnTutorialStepAbandoned(); }
 
     std::string Extra(std::string_view key) const { return data->extraInfo.Get<std::string>(key); }
     /// The target's component of that kind. Without one the step is skipped, and the caller is to return.

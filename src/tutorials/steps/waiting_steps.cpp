@@ -4,6 +4,7 @@
 #include "kitchen/cooking/appliance_instance.h"
 #include "kitchen/stations/appliance_slot.h"
 #include "kitchen/stations/customer_slot.h"
+#include "map/path/map_node_controller.h"
 #include "tutorials/overlay/tutorial_dialogue_box.h"
 #include "tutorials/special/special_tutorial_controller.h"
 
@@ -50,7 +51,8 @@ void WaitForCustomerSelect::Begin() {
 }
 
 void WaitForNodeInteraction::Begin() {
-    Skip("TODO");
+    TMan().SetInputBlocked(false);
+    if (const auto node = TargetOrSkip<MapNodeController>()) node->OnMapNodeSelected.Add(this, [this] { Complete(); });
 }
 
 void WaitForIngredientCooked::Begin() {
@@ -83,7 +85,8 @@ void WaitForPopupClosed::Begin() {
 
 void SpecialTutorialStep::Begin() {
     specialTutorialController = TMan().GetSpecialTutorialController(Extra("stepID"));
-    if (!specialTutorialController) return Complete();
+    // It belongs to a scene or a world that is not shown.
+    if (!specialTutorialController) return Abandon();
     specialTutorialController->OnSpecialTutorialComplete.Add(this, [this] { Complete(); });
     specialTutorialController->StartSpecialTutorial(Data().extraInfo);
 }

@@ -8,7 +8,7 @@ class SpecialTutorialController;
 /// Waits for the continue button, with all else blocked.
 class DialogueTutorialStep final : public VisibleTutorialStep {
 public:
-    static constexpr auto TYPE = "dialogue";
+    static constexpr auto DIALOGUE_TUTORIAL_TYPE = "dialogue";
     using VisibleTutorialStep::VisibleTutorialStep;
 
 private:
@@ -18,7 +18,7 @@ private:
 /// Waits for a click on the target.
 class WaitForButtonInteraction final : public VisibleTutorialStep {
 public:
-    static constexpr auto TYPE = "WaitForButtonInteraction";
+    static constexpr auto WAIT_FOR_BUTTON_STEP = "WaitForButtonInteraction";
     using VisibleTutorialStep::VisibleTutorialStep;
 
 private:
@@ -28,7 +28,7 @@ private:
 /// Waits until the chef has been sent to the target and has done something there. Taps are blocked while she walks.
 class WaitForChefInteractionStep final : public VisibleTutorialStep {
 public:
-    static constexpr auto TYPE = "WaitForChefInteraction";
+    static constexpr auto CHEF_INTERACTION_TUTORIAL_TYPE = "WaitForChefInteraction";
     using VisibleTutorialStep::VisibleTutorialStep;
 
 private:
@@ -41,7 +41,7 @@ private:
 /// Waits for a tap on the target, which is a seat.
 class WaitForCustomerSelect final : public VisibleTutorialStep {
 public:
-    static constexpr auto TYPE = "WaitForCustomerSelect";
+    static constexpr auto WAIT_FOR_CUSTOMER_INTERACTION = "WaitForCustomerSelect";
     using VisibleTutorialStep::VisibleTutorialStep;
 
 private:
@@ -51,7 +51,7 @@ private:
 /// Waits for a tap on the target, which is a node of the map.
 class WaitForNodeInteraction final : public VisibleTutorialStep {
 public:
-    static constexpr auto TYPE = "WaitForNodeInteraction";
+    static constexpr auto WAIT_FOR_NODE_STEP = "WaitForNodeInteraction";
     using VisibleTutorialStep::VisibleTutorialStep;
 
 private:
@@ -61,7 +61,7 @@ private:
 /// Waits until the target appliance has made the "ingredient".
 class WaitForIngredientCooked final : public VisibleTutorialStep {
 public:
-    static constexpr auto TYPE = "WaitForIngredientCooked";
+    static constexpr auto WAIT_FOR_INGREDIENT_COOK = "WaitForIngredientCooked";
     using VisibleTutorialStep::VisibleTutorialStep;
 
 private:
@@ -71,7 +71,7 @@ private:
 /// Waits until the popup "targetPopupID" has opened.
 class WaitForPopupOpen final : public VisibleTutorialStep {
 public:
-    static constexpr auto TYPE = "WaitForPopupOpen";
+    static constexpr auto WAIT_FOR_POPUP_KEY = "WaitForPopupOpen";
     using VisibleTutorialStep::VisibleTutorialStep;
 
 private:
@@ -81,7 +81,7 @@ private:
 /// Waits until the popup "targetPopupID" has closed.
 class WaitForPopupClosed final : public VisibleTutorialStep {
 public:
-    static constexpr auto TYPE = "WaitForPopupClosed";
+    static constexpr auto WAIT_FOR_POPUP_KEY = "WaitForPopupClosed";
     using VisibleTutorialStep::VisibleTutorialStep;
 
 private:
@@ -91,7 +91,7 @@ private:
 /// Runs the special tutorial "stepID" on the step's own keys.
 class SpecialTutorialStep final : public VisibleTutorialStep {
 public:
-    static constexpr auto TYPE = "SpecialTutorialStep";
+    static constexpr auto SPECIAL_TUTORIAL_STEP = "SpecialTutorialStep";
     using VisibleTutorialStep::VisibleTutorialStep;
 
 private:

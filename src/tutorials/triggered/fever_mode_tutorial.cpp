@@ -9,7 +9,7 @@ void FeverModeTutorial::Listen() {
 }
 
 Routine FeverModeTutorial::Script() {
-    Say("feverDialogue");
-    ShowOff(*feverModeDisplay, Scale("highlightScale"));
+    Say(FEVER_DIALOGUE_KEY);
+    ShowOff(*feverModeDisplay, Scale(HIGHLIGHT_SCALE_KEY));
     co_await Continued();
 }

@@ -54,12 +54,12 @@ Routine LevelFailTutorial::TakeTurn() {
 
 Routine LevelFailTutorial::Script() {
     PowerupPanel::Rewards gifts;
-    for (const auto& id : Lines().Get<std::vector<std::string>>("powerups")) {
+    for (const auto& id : Lines().Get<std::vector<std::string>>(POWERUP_LIST_KEY)) {
         if (const auto powerUp = Data().GetPowerUpData(id))
             gifts.push_back(std::make_shared<PowerupReward>(powerUp, FREE_AMOUNT));
     }
 
-    Say("failDialogue");
+    Say(DIALOGUE_KEY);
     TMan().SetInputBlocked(true);
     TMan().DialogueBox()->SetContinueButtonActive(false);
     bool granted = false;

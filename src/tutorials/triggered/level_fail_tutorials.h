@@ -8,6 +8,8 @@ class LevelReport;
 /// flags and no level. When a loss matches several kinds, they take turns.
 class LevelFailTutorial : public TriggeredTutorial {
 public:
+    static constexpr auto POWERUP_LIST_KEY = "powerups";
+    static constexpr auto DIALOGUE_KEY = "failDialogue";
     static constexpr int FREE_AMOUNT = 1;
 
     virtual bool MatchesFailCondition(const LevelReport& failedLevel) const = 0;

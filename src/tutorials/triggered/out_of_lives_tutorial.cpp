@@ -11,6 +11,6 @@ void OutOfLivesTutorial::Listen() {
 void OutOfLivesTutorial::HandlePopupOpened(Ref<Corvane::Popup> popup) {
     if (!CanStartTutorial()) return;
     if (popup.As<GetMoreLivesPopup>() || (popup.As<FailPopup>() && !Data().CanStartALevel())) {
-        StartTutorial(Explain("outOfLivesDialogue"));
+        StartTutorial(Explain(OUT_OF_LIVES_DIALOGUE));
     }
 }

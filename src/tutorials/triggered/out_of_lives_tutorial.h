@@ -6,6 +6,7 @@
 class OutOfLivesTutorial final : public TriggeredTutorial {
 public:
     static constexpr auto TUTORIAL_ID = "OutOfLivesTutorial";
+    static constexpr auto OUT_OF_LIVES_DIALOGUE = "outOfLivesDialogue";
 
     OutOfLivesTutorial() : TriggeredTutorial(TUTORIAL_ID) {}
 
