@@ -86,7 +86,8 @@ int RemainingLevels() {
     return remaining;
 }
 
-Campaign::Campaign(Driver& driver, Print print) : driver(driver), print(std::move(print)) {}
+Campaign::Campaign(Driver& driver, Print print, bool thrifty)
+    : driver(driver), print(std::move(print)), thrifty(thrifty) {}
 
 KeyedRecord Campaign::Run(std::optional<int> levels) {
     if (!driver.WaitUntil([&] { return ServiceLocator::Has<DataManager>() || driver.CanTap("Button - Accept"); }))
@@ -141,7 +142,7 @@ bool Campaign::HandlePopup(const std::string& popupID) {
     if (popupID == "Popup_WorldSelect") return ChooseWorld();
     std::vector<std::string_view> choices;
     if (popupID == "Popup_LevelStart") {
-        if (wantsToShop) choices.push_back("Button - Market");
+        if (wantsToShop && !thrifty) choices.push_back("Button - Market");
         choices.push_back(Data().CanStartALevel() ? "Button - Play" : "Button - Close");
     } else if (popupID == "FailPopup") {
         choices.push_back(Data().CanStartALevel() ? "Button - Retry" : "Button - Map");

@@ -16,7 +16,8 @@ class Campaign {
 public:
     using Print = std::function<void(const KeyedRecord&)>;
 
-    Campaign(Driver& driver, Print print);
+    /// A thrifty player never buys an upgrade: she shows what the levels ask of one who does.
+    Campaign(Driver& driver, Print print, bool thrifty = false);
 
     /// Plays until `levels` more levels are won, or until none is left: then {"won", "lost", "remaining",
     /// "gameSeconds"}. Prints each level's result as it comes. Throws `CommandError` when she is stuck.
@@ -44,6 +45,7 @@ private:
     int lost = 0;
     int lossesInARow = 0;
     int breaksInARow = 0;
+    bool thrifty;
     bool wantsToShop = true;
     /// The level last won, until the game has booked it.
     std::string unbooked;

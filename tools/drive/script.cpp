@@ -83,7 +83,8 @@ void Play(Call& call) {
 void RunCampaign(Call& call) {
     std::optional<int> levels;
     if (!call.Takes("all")) levels = TruncateTo<int>(call.Number());
-    call.print(Campaign(call.driver, call.print).Run(levels));
+    const bool thrifty = call.Takes("thrifty");
+    call.print(Campaign(call.driver, call.print, thrifty).Run(levels));
 }
 
 void Type(Call& call) {
