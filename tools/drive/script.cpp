@@ -4,6 +4,7 @@
 
 #include "drive/driver.h"
 #include "drive/level_player.h"
+#include "drive/monkey.h"
 #include "drive/tutorial_follower.h"
 #include "engine/core/format.h"
 #include "engine/core/numbers.h"
@@ -84,6 +85,12 @@ void Follow(Call& call) {
     if (taps == 0) throw CommandError("No tutorial asks for anything.");
 }
 
+void RunMonkey(Call& call) {
+    const double taps = call.Number();
+    if (taps < 1) throw CommandError("Expected a number of taps.");
+    call.print(Monkey(call.driver).Play(TruncateTo<int>(taps)));
+}
+
 void Level(Call& call) {
     const std::string levelID(call.Word());
     std::vector<std::string> powerUps;
@@ -117,6 +124,7 @@ const std::map<std::string_view, void (*)(Call&)> COMMANDS = {
     {"network", Network},
     {"play", Play},
     {"follow", Follow},
+    {"monkey", RunMonkey},
     {"skip-tutorials", [](Call& call) { SkipTutorials(call.driver); }},
     {"level", Level},
     {"flag", Flag},

@@ -1,0 +1,150 @@
+#include "drive/monkey.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/pn_constants.h"
+#include "drive/driver.h"
+#include "engine/core/engine.h"
+#include "engine/core/format.h"
+#include "engine/draw/screen.h"
+#include "engine/input/hit_test.h"
+#include "framework/core/service_locator.h"
+#include "progression/data_manager.h"
+
+using namespace Corvane;
+
+namespace {
+
+/// Mixed into the run's seed, so that the monkey's numbers are not the game's own.
+constexpr uint64_t SEED_MIX = 0x6d6f6e6b6579;
+
+} // namespace
+
+Monkey::Monkey(Driver& driver)
+    : driver(driver), chance(Engine::Current().Setup().seed ^ SEED_MIX), failuresBefore(driver.FailureCount()) {}
+
+KeyedRecord Monkey::Play(int mostTaps) {
+    nextPoint = FindTappable();
+    while (taps < mostTaps) {
+        Act();
+        driver.Wait(OneIn(4) ? 0 : Seconds(0, 0.4));
+        Check();
+        NoteScreens();
+    }
+    driver.SetNetwork(true);
+    return {{"taps", taps}, {"screens", screens}};
+}
+
+void Monkey::Act() {
+    struct Move {
+        int weight;
+        void (Monkey::*make)();
+    };
+    static constexpr std::array MOVES = {
+        Move{62, &Monkey::TapSomething}, Move{6, &Monkey::TapAnywhere}, Move{7, &Monkey::DoubleTap},
+        Move{6, &Monkey::Drag},          Move{5, &Monkey::Hold},        Move{6, &Monkey::Linger},
+        Move{3, &Monkey::PutAway},       Move{3, &Monkey::JumpClock},   Move{2, &Monkey::SwitchNetwork},
+    };
+    int roll = chance.Range(0, 100);
+    for (const Move& move : MOVES) {
+        if ((roll -= move.weight) < 0) return (this->*move.make)();
+    }
+}
+
+void Monkey::TapSomething() {
+    ++taps;
+    driver.Tap(SomeTappablePoint());
+}
+
+void Monkey::TapAnywhere() {
+    ++taps;
+    driver.Tap(AnyPoint());
+}
+
+void Monkey::DoubleTap() {
+    const Vec2 point = SomeTappablePoint();
+    taps += 2;
+    driver.Tap(point);
+    driver.Tap(point);
+}
+
+void Monkey::Drag() {
+    ++taps;
+    const Vec2 from = SomeTappablePoint();
+    driver.Drag(from, OneIn(2) ? SomeTappablePoint() : AnyPoint());
+}
+
+void Monkey::Hold() {
+    ++taps;
+    driver.Hold(Seconds(0.3, 2.5), SomeTappablePoint());
+}
+
+void Monkey::Linger() {
+    driver.Wait(Seconds(1, 8));
+}
+
+void Monkey::SwitchNetwork() {
+    networkOn = !networkOn;
+    driver.SetNetwork(networkOn);
+}
+
+void Monkey::PutAway() {
+    driver.SetPaused(true);
+    if (OneIn(2)) driver.Skip(Seconds(1, 3600));
+    driver.SetPaused(false);
+}
+
+void Monkey::JumpClock() {
+    constexpr std::array<double, 4> UNITS = {1, 60, 3600, 86400};
+    const double unit = UNITS[size_t(chance.Range(0, int(UNITS.size())))];
+    const double seconds = Seconds(1, unit == UNITS.back() ? 3 : 59) * unit;
+    driver.Skip(OneIn(2) ? -seconds : seconds);
+}
+
+void Monkey::Check() {
+    if (driver.FailureCount() > failuresBefore) {
+        throw CommandError(Format("A failure reached the frame loop after {0} taps; see the log.", taps));
+    }
+    if (!driver.SceneName().empty() && ServiceLocator::Has<DataManager>()) {
+        const DataManager& data = *ServiceLocator::Get<DataManager>();
+        for (const std::string& currency : data.GetAllCurrencyIDs()) {
+            if (const int64_t balance = data.GetCurrencyValue(currency); balance < 0) {
+                throw CommandError(Format("After {0} taps the player has {1} {2}.", taps, balance, currency));
+            }
+        }
+        if (const int64_t lives = data.GetInventoryItemCount(PNConstants::PLAYER_LIVES_KEY); lives < 0) {
+            throw CommandError(Format("After {0} taps the player has {1} lives.", taps, lives));
+        }
+    }
+    if (!driver.WaitUntil([this] { return (nextPoint = FindTappable()).has_value(); })) {
+        throw CommandError(
+            Format("After {0} taps nothing could be tapped for {1} seconds.", taps, Driver::PATIENCE_SECONDS));
+    }
+}
+
+void Monkey::NoteScreens() {
+    std::vector<std::string> seen = driver.PopupIDs();
+    seen.insert(seen.begin(), driver.SceneName());
+    for (std::string& screen : seen) {
+        if (!screen.empty() && std::ranges::find(screens, screen) == screens.end())
+            screens.push_back(std::move(screen));
+    }
+}
+
+Vec2 Monkey::SomeTappablePoint() {
+    const auto point = std::exchange(nextPoint, std::nullopt);
+    if (OneIn(20)) return AnyPoint();
+    if (point) return *point;
+    return FindTappable().value_or(AnyPoint());
+}
+
+std::optional<Vec2> Monkey::FindTappable() {
+    const auto all = HitTest::Tappables();
+    if (all.empty()) return std::nullopt;
+    return all[size_t(chance.Range(0, int(all.size())))].windowPoint;
+}
+
+Vec2 Monkey::AnyPoint() {
+    return {chance.Range(0.0f, float(Screen::Width() - 1)), chance.Range(0.0f, float(Screen::Height() - 1))};
+}
