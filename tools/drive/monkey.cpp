@@ -7,6 +7,7 @@
 #include "drive/driver.h"
 #include "engine/core/engine.h"
 #include "engine/core/format.h"
+#include "engine/core/numbers.h"
 #include "engine/draw/screen.h"
 #include "engine/input/hit_test.h"
 #include "framework/core/service_locator.h"
@@ -54,16 +55,16 @@ void Monkey::Act() {
 
 void Monkey::TapSomething() {
     ++taps;
-    driver.Tap(SomeTappablePoint());
+    driver.Tap(Noted("tap", SomeTappablePoint()));
 }
 
 void Monkey::TapAnywhere() {
     ++taps;
-    driver.Tap(AnyPoint());
+    driver.Tap(Noted("tap", AnyPoint()));
 }
 
 void Monkey::DoubleTap() {
-    const Vec2 point = SomeTappablePoint();
+    const Vec2 point = Noted("double tap", SomeTappablePoint());
     taps += 2;
     driver.Tap(point);
     driver.Tap(point);
@@ -71,25 +72,28 @@ void Monkey::DoubleTap() {
 
 void Monkey::Drag() {
     ++taps;
-    const Vec2 from = SomeTappablePoint();
-    driver.Drag(from, OneIn(2) ? SomeTappablePoint() : AnyPoint());
+    const Vec2 from = Noted("drag from", SomeTappablePoint());
+    driver.Drag(from, Noted("to", OneIn(2) ? SomeTappablePoint() : AnyPoint()));
 }
 
 void Monkey::Hold() {
     ++taps;
-    driver.Hold(Seconds(0.3, 2.5), SomeTappablePoint());
+    driver.Hold(Seconds(0.3, 2.5), Noted("hold", SomeTappablePoint()));
 }
 
 void Monkey::Linger() {
+    Note("wait");
     driver.Wait(Seconds(1, 8));
 }
 
 void Monkey::SwitchNetwork() {
     networkOn = !networkOn;
+    Note(networkOn ? "network on" : "network off");
     driver.SetNetwork(networkOn);
 }
 
 void Monkey::PutAway() {
+    Note("pause and resume");
     driver.SetPaused(true);
     if (OneIn(2)) driver.Skip(Seconds(1, 3600));
     driver.SetPaused(false);
@@ -99,28 +103,47 @@ void Monkey::JumpClock() {
     constexpr std::array<double, 4> UNITS = {1, 60, 3600, 86400};
     const double unit = UNITS[size_t(chance.Range(0, int(UNITS.size())))];
     const double seconds = Seconds(1, unit == UNITS.back() ? 3 : 59) * unit;
-    driver.Skip(OneIn(2) ? -seconds : seconds);
+    const double jump = OneIn(2) ? -seconds : seconds;
+    Note(Format("skip {0}", RoundTo<int64_t>(jump)));
+    driver.Skip(jump);
 }
 
 void Monkey::Check() {
     if (driver.FailureCount() > failuresBefore) {
-        throw CommandError(Format("A failure reached the frame loop after {0} taps; see the log.", taps));
+        Fail("a failure reached the frame loop; see the log");
     }
     if (!driver.SceneName().empty() && ServiceLocator::Has<DataManager>()) {
         const DataManager& data = *ServiceLocator::Get<DataManager>();
         for (const std::string& currency : data.GetAllCurrencyIDs()) {
             if (const int64_t balance = data.GetCurrencyValue(currency); balance < 0) {
-                throw CommandError(Format("After {0} taps the player has {1} {2}.", taps, balance, currency));
+                Fail(Format("the player has {0} {1}", balance, currency));
             }
         }
         if (const int64_t lives = data.GetInventoryItemCount(PNConstants::PLAYER_LIVES_KEY); lives < 0) {
-            throw CommandError(Format("After {0} taps the player has {1} lives.", taps, lives));
+            Fail(Format("the player has {0} lives", lives));
         }
     }
     if (!driver.WaitUntil([this] { return (nextPoint = FindTappable()).has_value(); })) {
-        throw CommandError(
-            Format("After {0} taps nothing could be tapped for {1} seconds.", taps, Driver::PATIENCE_SECONDS));
+        Fail(Format("nothing could be tapped for {0} seconds", Driver::PATIENCE_SECONDS));
     }
+}
+
+void Monkey::Note(std::string move) {
+    std::string where = driver.SceneName();
+    for (const std::string& popup : driver.PopupIDs()) where += " " + popup;
+    trail.push_back(Format("{0} on {1}", move, where));
+    if (trail.size() > TRAIL_LENGTH) trail.pop_front();
+}
+
+Vec2 Monkey::Noted(std::string_view move, Vec2 point) {
+    Note(Format("{0} {1} {2}", move, RoundTo<int>(point.x), RoundTo<int>(point.y)));
+    return point;
+}
+
+void Monkey::Fail(const std::string& what) const {
+    std::string moves;
+    for (const std::string& move : trail) moves += "\n  " + move;
+    throw CommandError(Format("After {0} taps {1}. The last moves:{2}", taps, what, moves));
 }
 
 void Monkey::NoteScreens() {

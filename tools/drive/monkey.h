@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ public:
     KeyedRecord Play(int taps);
 
 private:
+    static constexpr size_t TRAIL_LENGTH = 12;
+
     void Act();
     void TapSomething();
     void TapAnywhere();
@@ -37,6 +40,10 @@ private:
     void JumpClock();
     void SwitchNetwork();
     void Check();
+    /// Keeps the last few moves, with the screens that they were made on, for the report of a failure.
+    void Note(std::string move);
+    Vec2 Noted(std::string_view move, Vec2 point);
+    [[noreturn]] void Fail(const std::string& what) const;
     void NoteScreens();
     /// Mostly a point at which a tap reaches something, at random.
     Vec2 SomeTappablePoint();
@@ -51,6 +58,7 @@ private:
     int failuresBefore;
     bool networkOn = true;
     std::vector<std::string> screens;
+    std::deque<std::string> trail;
     /// Found after the last move; it may have gone stale since, as a hurried finger's aim does.
     std::optional<Vec2> nextPoint;
 };
