@@ -163,9 +163,24 @@ Vec2 Monkey::SomeTappablePoint() {
 }
 
 std::optional<Vec2> Monkey::FindTappable() {
-    const auto all = HitTest::Tappables();
-    if (all.empty()) return std::nullopt;
-    return all[size_t(chance.Range(0, int(all.size())))].windowPoint;
+    // Finding all that can be tapped takes many hit tests, so the list is kept until the screen changes, or a point
+    // from it no longer reaches anything; a hurried finger's aim goes stale too.
+    std::string screen = driver.SceneName();
+    for (const std::string& popup : driver.PopupIDs()) screen += " " + popup;
+    bool fresh = false;
+    if (screen != tappablesScreen || ++tappablesAge > TAPPABLES_KEPT_FOR) {
+        tappables = HitTest::Tappables();
+        tappablesScreen = std::move(screen);
+        tappablesAge = 0;
+        fresh = true;
+    }
+    for (;;) {
+        if (tappables.empty()) return std::nullopt;
+        const Vec2 point = tappables[size_t(chance.Range(0, int(tappables.size())))].windowPoint;
+        if (fresh || HitTest::TapTargetAt(point)) return point;
+        tappables = HitTest::Tappables();
+        fresh = true;
+    }
 }
 
 Vec2 Monkey::AnyPoint() {

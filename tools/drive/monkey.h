@@ -7,6 +7,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/random.h"
+#include "engine/input/hit_test.h"
 #include "engine/json/json_value.h"
 
 class Driver;
@@ -26,6 +27,7 @@ public:
 
 private:
     static constexpr size_t TRAIL_LENGTH = 12;
+    static constexpr int TAPPABLES_KEPT_FOR = 6;
 
     void Act();
     void TapSomething();
@@ -61,4 +63,8 @@ private:
     std::deque<std::string> trail;
     /// Found after the last move; it may have gone stale since, as a hurried finger's aim does.
     std::optional<Vec2> nextPoint;
+    std::vector<HitTest::Tappable> tappables;
+    /// The scene and popups that the list was made on, and how many moves it has served.
+    std::string tappablesScreen;
+    int tappablesAge = 0;
 };
