@@ -6,9 +6,9 @@
 
 #include "app/game.h"
 #include "app/pn_constants.h"
-#include "engine/core/files.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "engine/core/files.h"
 #include "engine/core/folders.h"
 #include "engine/core/log.h"
 #include "framework/core/service_locator.h"
