@@ -1,3 +1,10 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/core/files.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
@@ -50,4 +57,40 @@ TEST(Files, AFailedWriteKeepsTheOldContent) {
     ASSERT_TRUE(Files::CreateFolder(path + ".tmp"));
     EXPECT_FALSE(Files::Write(path, "new"));
     EXPECT_EQ(Files::Read(path), "old");
+}
+
+namespace {
+
+/// Makes a file that cannot be renamed over, or back again. False where the file system or the user may not.
+bool SetImmutable(const std::string& path, bool on) {
+    const int file = open(path.c_str(), O_RDONLY);
+    if (file < 0) return false;
+    int flags = 0;
+    bool done = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+    close(file);
+    return done;
+}
+
+} // namespace
+
+TEST(Files, AFullDiskOrAFailedRenameKeepsTheOldContent) {
+    const TemporaryFolder folder;
+    const std::string path = folder / "save";
+    ASSERT_TRUE(Files::Write(path, "old"));
+
+    // Every write to this device fails as on a full disk.
+    std::filesystem::create_symlink("/dev/full", path + ".tmp");
+    const FileResult full = Files::Write(path, "new");
+    EXPECT_THAT(full.error, testing::HasSubstr("No space left"));
+    EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_FALSE(Files::Exists(path + ".tmp")) << "The failed temporary file is left behind.";
+
+    if (!SetImmutable(path, true)) GTEST_SKIP() << "The file system cannot refuse a rename here.";
+    const FileResult renamed = Files::Write(path, "new");
+    SetImmutable(path, false);
+    EXPECT_FALSE(renamed);
+    EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_FALSE(Files::Exists(path + ".tmp"));
 }

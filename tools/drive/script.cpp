@@ -5,6 +5,7 @@
 #include "drive/campaign.h"
 #include "drive/driver.h"
 #include "drive/level_player.h"
+#include "drive/monkey.h"
 #include "drive/tutorial_follower.h"
 #include "engine/core/format.h"
 #include "engine/core/numbers.h"
@@ -99,6 +100,12 @@ void Follow(Call& call) {
     if (taps == 0) throw CommandError("No tutorial asks for anything.");
 }
 
+void RunMonkey(Call& call) {
+    const double taps = call.Number();
+    if (taps < 1) throw CommandError("Expected a number of taps.");
+    call.print(Monkey(call.driver).Play(TruncateTo<int>(taps)));
+}
+
 void Level(Call& call) {
     const std::string levelID(call.Word());
     std::vector<std::string> powerUps;
@@ -138,6 +145,7 @@ const std::map<std::string_view, void (*)(Call&)> COMMANDS = {
     {"play", Play},
     {"follow", Follow},
     {"campaign", RunCampaign},
+    {"monkey", RunMonkey},
     {"skip-tutorials", [](Call& call) { SkipTutorials(call.driver); }},
     {"tutorials", [](Call& call) { call.print(TutorialRuns()); }},
     {"level", Level},

@@ -30,8 +30,10 @@ Ref<T> Open(const Template<T>& popupTemplate) {
 } // namespace
 
 void MapSceneController::HandleNodeSelected(Ref<MapNodeController> node) {
+    // The quick play button selects its node only once the camera is there, and a popup may have opened meanwhile:
+    // a level opened over it would outlive the map, with buttons that lead nowhere.
     const int levelIndex = node->GetFirstUnfinishedLevelIndex();
-    if (levelIndex < 0) return;
+    if (levelIndex < 0 || ServiceLocator::Get<PopupManager>()->HasOpenPopup()) return;
     Open(LevelStartPopupTemplate())
         ->Object()
         .GetComponent<LevelStartUI>()
