@@ -84,6 +84,8 @@ public:
     std::vector<std::string> PopupIDs() const;
     void SaveScreenshot(const std::string& file);
     KeyedRecord Dump() const;
+    /// {"switches": [{"path", "on"}]}: each switch that is on show, and how it stands.
+    KeyedRecord Switches() const;
     KeyedRecord Stats();
     /// What the analytics log holds of that event, oldest first.
     std::vector<KeyedRecord> AnalyticsEvents(std::string_view event) const;

@@ -86,14 +86,18 @@ KeyedRecord Driver::Dump() const {
         if (!text->IsEnabled() || text->GetText().empty()) continue;
         texts.emplace_back(KeyedRecord{{"path", text->Object().Path()}, {"text", text->GetText()}});
     }
-    JsonList toggles;
-    for (const auto& toggle : Scenes::Get().FindComponents<Toggle>()) {
-        if (!toggle->IsEnabled()) continue;
-        toggles.emplace_back(KeyedRecord{{"path", toggle->Object().Path()}, {"on", toggle->IsOn()}});
-    }
     std::string scene = SceneName();
     if (const auto active = Scenes::Get().ActiveScene(); scene.empty() && active) scene = active->Name();
-    return {{"scene", scene}, {"popups", PopupIDs()}, {"tappable", tappable}, {"texts", texts}, {"toggles", toggles}};
+    return {{"scene", scene}, {"popups", PopupIDs()}, {"tappable", tappable}, {"texts", texts}};
+}
+
+KeyedRecord Driver::Switches() const {
+    JsonList switches;
+    for (const auto& toggle : Scenes::Get().FindComponents<Toggle>()) {
+        if (!toggle->IsEnabled()) continue;
+        switches.emplace_back(KeyedRecord{{"path", toggle->Object().Path()}, {"on", toggle->IsOn()}});
+    }
+    return {{"switches", switches}};
 }
 
 KeyedRecord Driver::Stats() {

@@ -155,6 +155,7 @@ const std::map<std::string_view, void (*)(Call&)> COMMANDS = {
     {"resume", [](Call& call) { call.driver.SetPaused(false); }},
     {"shot", [](Call& call) { call.driver.SaveScreenshot(std::string(call.Rest())); }},
     {"dump", [](Call& call) { call.print(call.driver.Dump()); }},
+    {"switches", [](Call& call) { call.print(call.driver.Switches()); }},
     {"stats", [](Call& call) { call.print(call.driver.Stats()); }},
     {"analytics", Analytics},
 };
