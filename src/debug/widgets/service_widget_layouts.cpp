@@ -28,6 +28,28 @@ kit::Part<Text> OutputBox(kit::Node card, int lines) {
     return kit::Value(well, "Text", kit::BODY.Sized(30).Left()).Fill({20, 10, 20, 14});
 }
 
+/// One button of a service's card, and what it asks of the widget.
+template <class Widget>
+struct ServiceAction {
+    const char* label;
+    kit::Tone tone;
+    void (Widget::*handler)();
+};
+
+/// A card that tries a service with two buttons and shows what it answered.
+template <class Widget>
+Ref<Widget> ServiceCard(kit::Node parent, const char* name, int lines, ServiceAction<Widget> first,
+                        ServiceAction<Widget> second) {
+    const kit::Node card = debug_ui::Card(parent, name, name);
+    const kit::Node buttons = debug_ui::ButtonRow(card);
+    const auto one = debug_ui::Action(buttons, first.label, first.tone);
+    const auto other = debug_ui::Action(buttons, second.label, second.tone);
+    const auto widget = card->AddComponent<Widget>(OutputBox(card, lines));
+    one->OnClick.Add(widget, first.handler);
+    other->OnClick.Add(widget, second.handler);
+    return widget;
+}
+
 } // namespace
 
 namespace DebugWidgetLayouts {
@@ -63,25 +85,15 @@ Ref<GameSaveDebugWidget> GameSave(kit::Node parent) {
 }
 
 Ref<AdDebugWidget> Ads(kit::Node parent) {
-    const kit::Node card = debug_ui::Card(parent, "Ads", "Ads");
-    const kit::Node buttons = debug_ui::ButtonRow(card);
-    const auto video = debug_ui::Action(buttons, "Video", kit::Tone::Premium);
-    const auto interstitial = debug_ui::Action(buttons, "Interstitial");
-    const auto widget = card->AddComponent<AdDebugWidget>(OutputBox(card, int(AdDebugWidget::BACKLOG_SIZE)));
-    video->OnClick.Add(widget, &AdDebugWidget::TestVideoAd);
-    interstitial->OnClick.Add(widget, &AdDebugWidget::TestInterstitial);
-    return widget;
+    return ServiceCard<AdDebugWidget>(parent, "Ads", int(AdDebugWidget::BACKLOG_SIZE),
+                                      {"Video", kit::Tone::Premium, &AdDebugWidget::TestVideoAd},
+                                      {"Interstitial", kit::Tone::Teal, &AdDebugWidget::TestInterstitial});
 }
 
 Ref<NotificationDebugWidget> Notifications(kit::Node parent) {
-    const kit::Node card = debug_ui::Card(parent, "Notifications", "Notifications");
-    const kit::Node buttons = debug_ui::ButtonRow(card);
-    const auto enable = debug_ui::Action(buttons, "Enable", kit::Tone::Go);
-    const auto schedule = debug_ui::Action(buttons, "Schedule");
-    const auto widget = card->AddComponent<NotificationDebugWidget>(OutputBox(card, 1));
-    enable->OnClick.Add(widget, &NotificationDebugWidget::EnableNotifications);
-    schedule->OnClick.Add(widget, &NotificationDebugWidget::ScheduleNotification);
-    return widget;
+    return ServiceCard<NotificationDebugWidget>(
+        parent, "Notifications", 1, {"Enable", kit::Tone::Go, &NotificationDebugWidget::EnableNotifications},
+        {"Schedule", kit::Tone::Teal, &NotificationDebugWidget::ScheduleNotification});
 }
 
 Ref<PowerUpDebugWidget> PowerUps(kit::Node parent) {
