@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "content/core/translation.h"
 #include "content/market/appliance_data.h"
 #include "content/world/world_data.h"
