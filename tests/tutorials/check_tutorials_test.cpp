@@ -1,10 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
-#include "check/checks.h"
-#include "engine/core/files.h"
-#include "support/engine_fixture.h"
+#include "support/content_copy_fixture.h"
 
 using testing::AllOf;
 using testing::Contains;
@@ -13,27 +9,9 @@ using testing::Not;
 
 namespace {
 
-namespace fs = std::filesystem;
-
 /// The shipped content with tutorials and worlds of its own.
-class TutorialCheck : public testing::Test, public EngineFixture {
+class TutorialCheck : public ContentCopyFixture {
 protected:
-    TutorialCheck() {
-        for (const auto& entry : fs::directory_iterator(setup.assetsFolder)) {
-            const std::string name = entry.path().filename();
-            if (name == "data") {
-                fs::copy(entry, copy / name, fs::copy_options::recursive);
-            } else {
-                fs::create_symlink(fs::absolute(entry), copy / name);
-            }
-        }
-    }
-
-    KeyedRecord Read(const std::string& file) const { return Json::ParseRecord(Files::Read(copy / file).value()); }
-    void Write(const std::string& file, const KeyedRecord& record) const {
-        ASSERT_TRUE(Files::Write(copy / file, Json::Write(record)));
-    }
-
     /// Changes one step of a segment of the tutorials.
     void SpoilStep(const std::string& segmentID, size_t step, std::string_view changes) {
         KeyedRecord tutorials = Read("data/tutorials.json");
@@ -47,15 +25,6 @@ protected:
         tutorials.Set("tutorialSegments", segments);
         Write("data/tutorials.json", tutorials);
     }
-
-    Findings Run() {
-        StopEngine();
-        setup.assetsFolder = copy.Path();
-        StartEngine();
-        return CheckContent();
-    }
-
-    TemporaryFolder copy;
 };
 
 TEST_F(TutorialCheck, NamesTheSegmentAndStepOfEachFault) {
