@@ -93,6 +93,21 @@ TEST_F(Records, AMissingTranslationShowsItsKeyAndWarns) {
     EXPECT_EQ(log.Count("Unable to find a localization key No_Such_Key for display name of the entity pie"), 1);
 }
 
+TEST_F(Records, ATooltipTranslatesItsKeysOnceAndShowsReadyTextsAsTheyAre) {
+    const auto read =
+        Read<TooltipDescription>(R"({"id": "tip", "title": "Currency_Gem_Name", "body": "UI_Message_40"})");
+    EXPECT_EQ(read->Title(), "Gem");
+    EXPECT_EQ(read->Body(), "OK");
+
+    const TooltipDescription fromEntity(EntityData("gem", "Currency_Gem_Name", ""));
+    const TooltipDescription built("UI_Message_40", "+?");
+    EXPECT_EQ(fromEntity.Title(), "Gem");
+    EXPECT_EQ(fromEntity.Body(), "");
+    EXPECT_EQ(built.Title(), "UI_Message_40");
+    EXPECT_EQ(built.Body(), "+?");
+    EXPECT_EQ(log.Count("Unable to find a localization key"), 0);
+}
+
 TEST_F(Records, AnUnknownKindIsLoggedAndLeftOut) {
     const KeyedRecord file = Json::ParseRecord(R"({
         "events": [{"eventType": "parade"}],
