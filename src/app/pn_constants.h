@@ -65,7 +65,8 @@ inline constexpr auto SPLIT_PRICE_GEM_ONLY_FORMATTER = "{0} or {1}";
 inline constexpr auto POSITIVE_CHANGE_FORMATTER = "+{0}";
 inline constexpr auto GOAL_FORMATTER = "{0} {1}";
 inline constexpr auto PROGRESS_FORMATTER = "{0}/{1}";
-inline constexpr auto READYMADE_APPLIANCE_UPGRADE_BONUS_FORMATTER = "{0}s";
+/// Seconds with their unit as the language writes them, "{0}s" in English.
+inline constexpr auto READYMADE_APPLIANCE_UPGRADE_BONUS_LOCKEY = "Unit_Seconds";
 inline constexpr auto TIP_FORMATTER_KEY = "UI_Tip_Formatter";
 
 // Icons

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "app/language/language_manager.h"
 #include "content/core/chef_look_data.h"
 #include "content/core/currency_data_object.h"
 #include "content/core/token_data.h"
+#include "content/core/translation.h"
 #include "content/customers/order_data.h"
 #include "content/events/world_event_data.h"
 #include "content/goals/achievement_data.h"
@@ -106,6 +108,22 @@ TEST_F(Records, ATooltipTranslatesItsKeysOnceAndShowsReadyTextsAsTheyAre) {
     EXPECT_EQ(built.Title(), "UI_Message_40");
     EXPECT_EQ(built.Body(), "+?");
     EXPECT_EQ(log.Count("Unable to find a localization key"), 0);
+}
+
+TEST_F(Records, NumbersOnScreenAreWrittenAsEachLanguageWritesThem) {
+    struct Case {
+        const char* language;
+        const char *coins, *percent, *seconds;
+    };
+    for (const Case& c : {Case{"en-US", "1,234", "25%", "3.5s"}, Case{"fr-FR", "1\u00a0234", "25\u00a0%", "3,5\u00a0s"},
+                          Case{"de-DE", "1.234", "25\u00a0%", "3,5\u00a0s"}, Case{"ja-JP", "1,234", "25%", "3.5秒"}}) {
+        SCOPED_TRACE(c.language);
+        Corvane::ServiceLocator::Get<LanguageManager>()->SetLanguageByEntityID(c.language);
+        EXPECT_EQ(TranslateNumber(1234, "n0"), c.coins);
+        EXPECT_EQ(TranslateNumber(0.25f, "P0"), c.percent);
+        EXPECT_EQ(FormatIn(LanguageNumberSymbols(), Translate("Unit_Seconds"), 3.5f), c.seconds);
+        EXPECT_EQ(Format("{0} {1:n0}", 3.5f, 1234), "3.5 1,234");
+    }
 }
 
 TEST_F(Records, AnUnknownKindIsLoggedAndLeftOut) {

@@ -3,6 +3,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/overlay_order.h"
 #include "app/ui_kit/kit.h"
+#include "content/core/translation.h"
 #include "content/goals/achievement_data.h"
 #include "engine/core/format.h"
 #include "engine/ui/canvas.h"
@@ -47,7 +48,7 @@ void AddAchievementRow(kit::Node list, const std::string& id, const AbstractGoal
     kit::Value(texts, "Goal", kit::CAPTION.Left(), Format(goal.Description(), goal.TargetAmount()));
     auto bar = kit::Bar(row, "Progress", kit::Tone::Gold).Size(260, 56);
     bar->SetFill(float(percent / 100));
-    bar->SetText(FormatNumber(std::floor(percent + 0.001) / 100, "P0"));
+    bar->SetText(TranslateNumber(std::floor(percent + 0.001) / 100, "P0"));
 }
 
 class GameScreens final : public IPlatformScreens {
