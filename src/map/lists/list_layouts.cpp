@@ -5,7 +5,9 @@
 
 namespace {
 
-constexpr float DISH_WIDTH = 196;
+// Four whole dishes and their gaps fill the replays' strip, and the fifth starts just past its edge, so no dish is
+// seen cut in half before the strip is scrolled.
+constexpr float DISH_WIDTH = 186;
 constexpr float MENU_HEIGHT = 236;
 constexpr float STEP_HEIGHT = 116;
 
