@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/language/language_manager.h"
+#include "app/pn_utils.h"
 #include "content/core/chef_look_data.h"
 #include "content/core/currency_data_object.h"
 #include "content/core/token_data.h"
@@ -113,15 +114,20 @@ TEST_F(Records, ATooltipTranslatesItsKeysOnceAndShowsReadyTextsAsTheyAre) {
 TEST_F(Records, NumbersOnScreenAreWrittenAsEachLanguageWritesThem) {
     struct Case {
         const char* language;
-        const char *coins, *percent, *seconds;
+        const char *coins, *percent, *seconds, *either;
     };
-    for (const Case& c : {Case{"en-US", "1,234", "25%", "3.5s"}, Case{"fr-FR", "1\u00a0234", "25\u00a0%", "3,5\u00a0s"},
-                          Case{"de-DE", "1.234", "25\u00a0%", "3,5\u00a0s"}, Case{"ja-JP", "1,234", "25%", "3.5秒"}}) {
+    for (const Case& c :
+         {Case{"en-US", "1,234", "25%", "3.5s", " or "}, Case{"fr-FR", "1\u00a0234", "25\u00a0%", "3,5\u00a0s", " ou "},
+          Case{"de-DE", "1.234", "25\u00a0%", "3,5\u00a0s", " oder "},
+          Case{"ja-JP", "1,234", "25%", "3.5秒", " または "}}) {
         SCOPED_TRACE(c.language);
         Corvane::ServiceLocator::Get<LanguageManager>()->SetLanguageByEntityID(c.language);
         EXPECT_EQ(TranslateNumber(1234, "n0"), c.coins);
         EXPECT_EQ(TranslateNumber(0.25f, "P0"), c.percent);
         EXPECT_EQ(FormatIn(LanguageNumberSymbols(), Translate("Unit_Seconds"), 3.5f), c.seconds);
+        EXPECT_THAT(PNUtils::CreateHardCurrencyAdditionString({"soft_currency", 1234}, {"soft_currency", 1200},
+                                                              {"hard_currency", 3}),
+                    testing::HasSubstr(std::string(c.coins) + c.either));
         EXPECT_EQ(Format("{0} {1:n0}", 3.5f, 1234), "3.5 1,234");
     }
 }
