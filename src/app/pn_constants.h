@@ -60,15 +60,14 @@ inline constexpr auto NUMBER_FORMATTER = "n0";
 inline constexpr auto CURRENCY_FORMATTER = "n0";
 inline constexpr auto UPGRADE_BONUS_FORMATTER = "P0";
 inline constexpr auto TEXT_INLINE_SPRITE = "<sprite name=\"{0}\">";
-/// A price, or what the player's coins cover of it plus gems: "{0} or {1} + {2}" in English.
-inline constexpr auto SPLIT_PRICE_LOCKEY = "Price_Split";
-/// A price, or gems alone: "{0} or {1}" in English.
-inline constexpr auto SPLIT_PRICE_GEM_ONLY_LOCKEY = "Price_SplitGemsOnly";
+// The split prices and the seconds are words as well as patterns: each is the English text and also the key of its
+// translation, so every language can say "or" and write the unit in its own way.
+inline constexpr auto SPLIT_PRICE_FORMATTER = "{0} or {1} + {2}";
+inline constexpr auto SPLIT_PRICE_GEM_ONLY_FORMATTER = "{0} or {1}";
 inline constexpr auto POSITIVE_CHANGE_FORMATTER = "+{0}";
 inline constexpr auto GOAL_FORMATTER = "{0} {1}";
 inline constexpr auto PROGRESS_FORMATTER = "{0}/{1}";
-/// Seconds with their unit as the language writes them, "{0}s" in English.
-inline constexpr auto READYMADE_APPLIANCE_UPGRADE_BONUS_LOCKEY = "Unit_Seconds";
+inline constexpr auto READYMADE_APPLIANCE_UPGRADE_BONUS_FORMATTER = "{0}s";
 inline constexpr auto TIP_FORMATTER_KEY = "UI_Tip_Formatter";
 
 // Icons

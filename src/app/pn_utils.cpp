@@ -71,8 +71,8 @@ std::string CreateHardCurrencyAdditionString(const CurrencyAmount& basePrice, co
                                              const CurrencyAmount& hardPart) {
     const std::string base = CreateSingleCurrencyString(basePrice);
     const std::string hard = CreateSingleCurrencyString(hardPart);
-    if (softPart.Amount() <= 0) return Format(Translate(PNConstants::SPLIT_PRICE_GEM_ONLY_LOCKEY), base, hard);
-    return Format(Translate(PNConstants::SPLIT_PRICE_LOCKEY), base, CreateSingleCurrencyString(softPart), hard);
+    if (softPart.Amount() <= 0) return Format(Translate(PNConstants::SPLIT_PRICE_GEM_ONLY_FORMATTER), base, hard);
+    return Format(Translate(PNConstants::SPLIT_PRICE_FORMATTER), base, CreateSingleCurrencyString(softPart), hard);
 }
 
 std::string PercentFloatToString(float fraction, std::string_view format) {

@@ -124,7 +124,9 @@ TEST_F(Records, NumbersOnScreenAreWrittenAsEachLanguageWritesThem) {
         Corvane::ServiceLocator::Get<LanguageManager>()->SetLanguageByEntityID(c.language);
         EXPECT_EQ(TranslateNumber(1234, "n0"), c.coins);
         EXPECT_EQ(TranslateNumber(0.25f, "P0"), c.percent);
-        EXPECT_EQ(FormatIn(LanguageNumberSymbols(), Translate("Unit_Seconds"), 3.5f), c.seconds);
+        EXPECT_EQ(FormatIn(LanguageNumberSymbols(), Translate(PNConstants::READYMADE_APPLIANCE_UPGRADE_BONUS_FORMATTER),
+                           3.5f),
+                  c.seconds);
         EXPECT_THAT(PNUtils::CreateHardCurrencyAdditionString({"soft_currency", 1234}, {"soft_currency", 1200},
                                                               {"hard_currency", 3}),
                     testing::HasSubstr(std::string(c.coins) + c.either));

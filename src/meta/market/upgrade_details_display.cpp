@@ -17,7 +17,8 @@ std::string TimeAt(const ApplianceData& appliance, int64_t level) {
     const float time = level > 0 ? appliance.GetApplianceLevelData(level)->ApplianceLevelTime()
                                  : ApplianceUpgradeDetailsDisplay::UNBOUGHT_APPLIANCE_PRODUCTION_TIME;
     const bool inSeconds = appliance.Type() == ApplianceData::ApplianceType::ReadyMadeAppliance;
-    const std::string pattern = inSeconds ? Translate(PNConstants::READYMADE_APPLIANCE_UPGRADE_BONUS_LOCKEY) : "{0:P0}";
+    const std::string pattern =
+        inSeconds ? Translate(PNConstants::READYMADE_APPLIANCE_UPGRADE_BONUS_FORMATTER) : "{0:P0}";
     return FormatIn(LanguageNumberSymbols(), pattern, time);
 }
 
