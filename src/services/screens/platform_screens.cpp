@@ -65,9 +65,10 @@ public:
         OpenOverlay("StoreConfirmation", [&](kit::Node root) {
             auto dialog = kit::Dialog(root, {.title = "LocalStore_Title", .tone = kit::Tone::Teal});
             SpringOpen(dialog);
-            auto stage = kit::Box(dialog.body, "Stage").Height(200);
-            kit::Sunburst(stage, 360, kit::SKY);
-            kit::Icon(stage, "Shop", 176).CentredAt(kit::CENTRE).Animated(kit::BOB);
+            // Low enough that its ribbon stays clear of the title of the shop it covers.
+            auto stage = kit::Box(dialog.body, "Stage").Height(130);
+            kit::Sunburst(stage, 270, kit::SKY);
+            kit::Icon(stage, "Shop", 128).CentredAt(kit::CENTRE).Animated(kit::BOB);
             auto card = kit::Card(dialog.body, "Product").AsRow({.padding = 28});
             kit::Value(card, "Name", kit::HEADING.Left(), title).Grow();
             kit::Value(card, "Price", kit::HEADING, price);
