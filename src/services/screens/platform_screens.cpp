@@ -44,8 +44,10 @@ void AddAchievementRow(kit::Node list, const std::string& id, const AbstractGoal
     const auto icon = kit::Icon(medallion, "Trophy", 72).CentredAt(kit::CENTRE);
     if (goal.GoalIcon()) kit::Show(icon, *goal.GoalIcon());
     auto texts = kit::Column(row, "Texts", {.spacing = 0}).Width(480).Grow();
-    kit::Value(texts, "Name", kit::STRONG.Left(), Format(goal.DisplayName(), goal.TargetAmount()));
-    kit::Value(texts, "Goal", kit::CAPTION.Left(), Format(goal.Description(), goal.TargetAmount()));
+    kit::Value(texts, "Name", kit::STRONG.Left(),
+               Format(goal.DisplayName(), TranslateNumber(goal.TargetAmount(), "n0")));
+    kit::Value(texts, "Goal", kit::CAPTION.Left(),
+               Format(goal.Description(), TranslateNumber(goal.TargetAmount(), "n0")));
     auto bar = kit::Bar(row, "Progress", kit::Tone::Gold).Size(260, 56);
     bar->SetFill(float(percent / 100));
     bar->SetText(TranslateNumber(std::floor(percent + 0.001) / 100, "P0"));
