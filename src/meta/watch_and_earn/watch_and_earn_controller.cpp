@@ -52,10 +52,13 @@ void WatchAndEarnController::UpdateTimer() {
 }
 
 void WatchAndEarnController::HandleWatchButtonSelected() {
+    const auto ads = ServiceLocator::Get<AdManager>();
+    // A second finger on the button asks for the video that is starting.
+    if (ads->ShowingAd()) return;
     if (!ServiceLocator::Get<DataManager>()->IsWatchAndEarnAvaliable()) return UpdateUI();
-    ServiceLocator::Get<AdManager>()->ShowRewardedVideo(
-        WATCH_AND_EARN_PLACEMENT_ID, {this, &WatchAndEarnController::HandleVideoReward},
-        {this, &WatchAndEarnController::HandleVideoClosed}, AdErrorDelegate::Unowned(PNUtils::HandleVideoError));
+    ads->ShowRewardedVideo(WATCH_AND_EARN_PLACEMENT_ID, {this, &WatchAndEarnController::HandleVideoReward},
+                           {this, &WatchAndEarnController::HandleVideoClosed},
+                           AdErrorDelegate::Unowned(PNUtils::HandleVideoError));
 }
 
 void WatchAndEarnController::HandleVideoReward(PlacementRewardPtr reward) {
