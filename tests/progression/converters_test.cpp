@@ -175,6 +175,18 @@ TEST_F(Deliveries, OneThatIsHereAtOnceSetsNoReminder) {
     EXPECT_TRUE(Notifications().HasSetNotification("one_pan"));
 }
 
+TEST_F(Deliveries, SpeedUpsThatUseUpTheWaitLeaveNoReminderBehind) {
+    Notifications().EnableNotifications();
+    Data().AddMarketItemConverter(Pan());
+    ASSERT_EQ(Data().GetMarketTimerSpeedUpTime(Pan()), HOUR / 4);
+    for (int speedUp = 1; speedUp < 4; ++speedUp) Data().SpeedUpMarketItemTimer(Pan());
+    EXPECT_TRUE(Notifications().HasSetNotification("one_pan")) << "A quarter of an hour is still to go.";
+    Data().SpeedUpMarketItemTimer(Pan());
+    RunFrames();
+    EXPECT_TRUE(HasArrived());
+    EXPECT_FALSE(Notifications().HasSetNotification("one_pan"));
+}
+
 TEST_F(Deliveries, OneThatARewardOvertakesBringsTheNextLevelOrGoesAtTheLast) {
     Data().AddMarketItemConverter(Pan());
     Data().AddInventoryItems("one_pan", 1);

@@ -32,6 +32,14 @@ TEST_F(Wallet, EveryChangeReachesItsListenersAndItsMetric) {
     EXPECT_EQ(Balance(HARD), 0);
 }
 
+TEST_F(Wallet, ANegativePriceNeitherPaysThePlayerNorFails) {
+    Data().SetCurrency(HARD, 10);
+    Data().RemoveCurrency(HARD, -5);
+    EXPECT_EQ(Balance(HARD), 10);
+    EXPECT_TRUE(Data().MakePurchase(DataManager::Cost{{HARD, -5}}));
+    EXPECT_EQ(Balance(HARD), 10);
+}
+
 TEST_F(Wallet, AnIncreaseStopsAtItsLimit) {
     struct Case {
         int64_t held, amount, limit, possible, after;

@@ -49,6 +49,11 @@ void DataManager::ModifyCurrency(const std::string& currencyID, int64_t modifyAm
 }
 
 void DataManager::RemoveCurrency(const std::string& currencyID, int64_t amount) {
+    // A price below zero, from remote values say, must never pay the player.
+    if (amount < 0) {
+        Log::Warning("Cannot remove {1} {0}: an amount to remove is never below zero.", currencyID, amount);
+        return;
+    }
     ModifyCurrency(currencyID, SaturatingNegate(std::min(GetCurrencyValue(currencyID), amount)));
 }
 
