@@ -101,7 +101,8 @@ public:
     int64_t SaveTime() const { return lastSaveTime; }
     void PrintSavePath() const;
 
-    // Tuning. Most of these ask the backend at every call and fall back to the static data.
+    // Tuning. Most of these ask the backend at every call and fall back to the static data. A remote price, count,
+    // time or scalar (all but the fever's and the market price's) below zero falls back too.
 
     float FeverLimit() const;
     float FeverDuration() const;
