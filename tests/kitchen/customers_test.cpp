@@ -1,3 +1,4 @@
+#include "app/pn_utils.h"
 #include "content/customers/order_data.h"
 #include "content/power_ups/power_up_data.h"
 #include "kitchen_fixture.h"
@@ -76,6 +77,17 @@ TEST(Patience, RunsDownOnlyWhileSheWaitsAndEndsInAWalkout) {
     EXPECT_TRUE(kitchen->LevelFlags().contains("walkout"));
     EXPECT_EQ(kitchen->CustomersServed(), 0);
     EXPECT_EQ(kitchen.Earned("base"), 0);
+}
+
+TEST(Earnings, AnEnormousTipStopsAtTheLargestSumInsteadOfTurningNegative) {
+    KitchenFixture kitchen({.seats = 2, .remote = {{"tipRewardScalar", "3e38"}}});
+    kitchen.RunSeconds(3);
+    kitchen.UsePowerUp(KitchenController::DOUBLE_COINS);
+    kitchen.Serve(0);
+    kitchen.Serve(1);
+    EXPECT_EQ(kitchen->CustomersServed(), 2);
+    EXPECT_EQ(kitchen.Earned("tip"), INT64_MAX);
+    EXPECT_EQ(PNUtils::ConsolidateSoftCurrencyRewards(kitchen->LevelCurrencyGained()), INT64_MAX);
 }
 
 TEST(Earnings, FollowTheWorldThePatienceAndDoubleCoins) {
