@@ -78,7 +78,8 @@ TEST_F(Wallet, GemsStandInForMissingCoins) {
          {Case{"100", 300, 1000, 0, 300, 7, MixedCurrency}, Case{"250", 300, 1000, 0, 250, 3, MixedCurrency},
           Case{"100", 1000, 1000, 0, 1000, 0, OnlySoft}, Case{"100", 50, 100, 0, 0, 1, OnlyHard},
           Case{"100", 0, 0, 50, 0, 50, OnlyHard}, Case{"100", 0, 0, 0, 0, 0, None},
-          Case{"0", 300, 1000, 0, 1000, 0, OnlySoft}, Case{"lots", 300, 1000, 0, 300, 7, MixedCurrency}}) {
+          Case{"0", 300, 1000, 0, 1000, 0, OnlySoft}, Case{"lots", 300, 1000, 0, 300, 7, MixedCurrency},
+          Case{"-250", 300, 1000, 0, 300, 7, MixedCurrency}}) {
         SCOPED_TRACE(Format("{0} of {1} at {2}", c.balance, c.soft, c.conversion));
         SetRemoteValue("hardToSoftConversion", c.conversion);
         PassTime(2 * HOUR);

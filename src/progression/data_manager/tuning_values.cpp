@@ -74,7 +74,7 @@ int64_t DataManager::WatchAndEarnRefreshTime() const {
 }
 
 int64_t DataManager::HardToSoftConversion() const {
-    return RemoteOr(Tuning::HARD_TO_SOFT_CONVERSION_KEY, tuning->hardToSoftConversion);
+    return RemoteOrNotNegative(Tuning::HARD_TO_SOFT_CONVERSION_KEY, tuning->hardToSoftConversion);
 }
 
 int64_t DataManager::TrashUsageCost() const {
