@@ -101,8 +101,8 @@ public:
     int64_t SaveTime() const { return lastSaveTime; }
     void PrintSavePath() const;
 
-    // Tuning. Most of these ask the backend at every call and fall back to the static data. A remote price, count,
-    // time or scalar (all but the fever's and the market price's) below zero falls back too.
+    // Tuning. Most of these ask the backend at every call and fall back to the static data. So does a remote value
+    // below zero, but for the fever's two and the market's price multiplier, whose sign is dropped.
 
     float FeverLimit() const;
     float FeverDuration() const;

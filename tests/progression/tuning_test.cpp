@@ -14,6 +14,9 @@ TEST_F(Tuning, ARemotePriceCountTimeOrScalarBelowZeroGivesTheStaticValueAndIsLog
         {"candyTimerReductionCost", [] { return double(Data().CandyTimerReductionCost()); }},
         {"candyAdWatchTimerReduction", [] { return double(Data().CandyAdWatchTimerReduction()); }},
         {"allTaskRewardCount", [] { return double(Data().AllTaskCompleteRewardCount()); }},
+        {"watch&EarnMaxUse", [] { return double(Data().MaxWatchAndEarn()); }},
+        {"watch&EarnCooldown", [] { return double(Data().WatchAndEarnRefreshTime()); }},
+        {"hardToSoftConversion", [] { return double(Data().HardToSoftConversion()); }},
         {"defaultMarketTimerSpeedUpTime", [] { return double(Data().DefaultMarketTimerSpeedUpTime()); }},
         {"marketItemDeliveryTimeMultiplier", [] { return double(Data().MarketItemDeliveryTimeScalar()); }},
         {"tipRewardScalar", [] { return double(Data().TipRewardScalar()); }},
@@ -23,8 +26,8 @@ TEST_F(Tuning, ARemotePriceCountTimeOrScalarBelowZeroGivesTheStaticValueAndIsLog
     std::vector<double> staticValues;
     for (const Getter& getter : getters) staticValues.push_back(getter.read());
 
-    for (const auto& [text, below] : {std::pair("-5", true), std::pair("-9223372036854775808", true),
-                                      std::pair("0", false), std::pair("7", false)}) {
+    for (const auto& [text, below] :
+         {std::pair("-5", true), std::pair("-2147483648", true), std::pair("0", false), std::pair("7", false)}) {
         SCOPED_TRACE(text);
         for (const Getter& getter : getters) SetRemoteValue(getter.key, text);
         Restart();

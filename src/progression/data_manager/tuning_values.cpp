@@ -66,11 +66,11 @@ int64_t DataManager::DefaultMarketTimerSpeedUpTime() const {
 }
 
 int DataManager::MaxWatchAndEarn() const {
-    return RemoteOr(Tuning::WATCH_AND_EARN_MAX_USE_KEY, tuning->maxWatchAndEarn);
+    return RemoteOrNotNegative(Tuning::WATCH_AND_EARN_MAX_USE_KEY, tuning->maxWatchAndEarn);
 }
 
 int64_t DataManager::WatchAndEarnRefreshTime() const {
-    return RemoteOr(Tuning::WATCH_AND_EARN_COOLDOWN_KEY, tuning->watchAndEarnRefreshTime);
+    return RemoteOrNotNegative(Tuning::WATCH_AND_EARN_COOLDOWN_KEY, tuning->watchAndEarnRefreshTime);
 }
 
 int64_t DataManager::HardToSoftConversion() const {
