@@ -164,11 +164,13 @@ TEST_F(Store, ARemoteCatalogueReplacesTheOldOneUnlessItIsMalformed) {
     const auto catalogue = [] { return IDsOf(EntitiesOf(Data().Products())); };
     SetRemoteValue("productData", R"([{"id": "new", "products": [], "cost": {}}, {"id": "a", "type": "Barter"},
                                       {"id": "b", "group": "Nowhere"},
-                                      {"id": "debt", "products": [{"id": "hard_currency", "amount": -500}], "cost": {}}])");
+                                      {"id": "debt", "products": [{"id": "hard_currency", "amount": -500}], "cost": {}},
+                                      {"id": "gift", "products": [], "cost": {"currency": "hard_currency", "amount": -5}}])");
     StartServices();
     EXPECT_THAT(catalogue(), ElementsAre("new"));
     EXPECT_TRUE(log.Contains("No class could be matched for the product type: Barter"));
     EXPECT_TRUE(log.Contains("Skipping product number 4: it pays out -500 hard_currency, below zero"));
+    EXPECT_TRUE(log.Contains("Skipping product number 5: it costs -5 hard_currency, below zero"));
 
     SetRemoteValue("productData", "[{");
     Restart();
