@@ -90,7 +90,8 @@ void HandleVideoError(const std::string& error = {});
 void OpenPremiumStore(PremiumStoreState state);
 /// Calls back when the player has answered, or at once when it is not the time to ask.
 void AskForRating(Action onRatingClear);
-/// Opens a web address in the browser. An empty one opens nothing, and the player is told so.
+/// Opens a web or mail address with the desktop's opener. An empty one opens nothing, and the player is told so; a
+/// failure to open is only logged.
 void OpenLink(const std::string& url);
 
 // Layout and cameras

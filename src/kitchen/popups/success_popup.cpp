@@ -6,6 +6,7 @@
 #include "app/pn_constants.h"
 #include "app/pn_utils.h"
 #include "content/core/token_type.h"
+#include "content/core/translation.h"
 #include "content/power_ups/power_up_data.h"
 #include "content/rules/level_report.h"
 #include "content/world/level_data.h"
@@ -97,7 +98,7 @@ void SuccessPopup::ShowRewards() {
     parts.softCurrencyAmount->ForceUpdateDisplayAmount(currentSoftCurrencyRewardAmount);
 
     parts.hardCurrencyRewardObject->SetActive(rewards.gems > 0);
-    parts.hardCurrencyAmount->SetText(FormatNumber(rewards.gems, PNConstants::CURRENCY_FORMATTER));
+    parts.hardCurrencyAmount->SetText(TranslateNumber(rewards.gems, PNConstants::CURRENCY_FORMATTER));
     parts.keyRewardObject->SetActive(rewards.keys > 0);
     parts.keyCount->SetText(FormatNumber(rewards.keys));
 }
