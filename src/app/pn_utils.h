@@ -9,6 +9,7 @@
 
 #include "app/weighted.h"
 #include "engine/core/callback.h"
+#include "engine/core/saturating.h"
 #include "framework/core/scene_object_utility.h"
 
 class Camera;
@@ -75,7 +76,7 @@ std::vector<std::vector<T>> GetPowerSet(const Sequence& sequence) {
 template <class Map>
 int64_t ConsolidateSoftCurrencyRewards(const Map& amounts) {
     int64_t sum = 0;
-    for (const auto& [source, amount] : amounts) sum += amount;
+    for (const auto& [source, amount] : amounts) sum = SaturatingAdd(sum, amount);
     return sum;
 }
 

@@ -12,6 +12,7 @@
 #include "content/world/level_data.h"
 #include "content/world/world_data.h"
 #include "engine/core/format.h"
+#include "engine/core/saturating.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "framework/effects/particle_effects.h"
@@ -92,8 +93,8 @@ void SuccessPopup::Initialize(std::shared_ptr<LevelReport> levelReport, Action o
 
 void SuccessPopup::ShowRewards() {
     const ShownRewards rewards = Tally(level->FirstCompleteRewards());
-    currentSoftCurrencyRewardAmount =
-        rewards.coins + PNUtils::ConsolidateSoftCurrencyRewards(successfulLevelReport->LevelCurrencyGained());
+    currentSoftCurrencyRewardAmount = SaturatingAdd(
+        rewards.coins, PNUtils::ConsolidateSoftCurrencyRewards(successfulLevelReport->LevelCurrencyGained()));
     parts.softCurrencyAmount->ForceUpdateDisplayAmount(currentSoftCurrencyRewardAmount);
 
     parts.hardCurrencyRewardObject->SetActive(rewards.gems > 0);
