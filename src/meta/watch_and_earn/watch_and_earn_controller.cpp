@@ -4,6 +4,7 @@
 #include "app/pn_constants.h"
 #include "app/pn_utils.h"
 #include "content/core/currency_data_object.h"
+#include "content/core/translation.h"
 #include "engine/core/format.h"
 #include "engine/draw/particle_system.h"
 #include "engine/text/text.h"
@@ -35,7 +36,7 @@ void WatchAndEarnController::UpdateUI() {
     const auto data = ServiceLocator::Get<DataManager>();
     const bool available = data->IsWatchAndEarnAvaliable();
     parts.noVideosBacking->SetActive(!available);
-    parts.avaliableWatchCounter->SetText(FormatNumber(data->GetAvaliableWatchAndEarns(), NUMBER_FORMATTER));
+    parts.avaliableWatchCounter->SetText(TranslateNumber(data->GetAvaliableWatchAndEarns(), NUMBER_FORMATTER));
     parts.rewardAmountDisplay->SetText(PromisedReward());
 
     Event<float>& tick = ServiceLocator::Get<TimeManager>()->UpdateTick;
