@@ -3,6 +3,7 @@
 #include "services/played_game_fixture.h"
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 namespace {
@@ -19,6 +20,11 @@ struct MapArrival : testing::Test, PlayedGameFixture {
     void WinALevel() {
         Play({"level diner_2_1", "play", "until Button - Continue", "tap Button - Continue", "wait 6"});
     }
+
+    void WinALevelAndOpenTheShopAsTheMapArrives() {
+        Play({"level diner_2_1", "play", "until Button - Continue", "tap Button - Continue", "until Button - Store",
+              "tap Button - Store", "wait 6"});
+    }
 };
 
 TEST_F(MapArrival, OpensTheDailyRewardWhenNoTutorialIsDue) {
@@ -34,6 +40,15 @@ TEST_F(MapArrival, KeepsTheDailyRewardForTheNextVisitWhenTheLastTutorialLaunches
     Play({"follow", "wait 6"});
     EXPECT_EQ(driver->SceneName(), "KitchenScene");
     EXPECT_THAT(driver->PopupIDs(), Not(Contains(DAILY_REWARD_POPUP)));
+}
+
+TEST_F(MapArrival, HoldsItsTutorialsBackWhileAPopupThatThePlayerOpenedIsOnShow) {
+    Data().RemovePlayerFlag("MapIntroComplete");
+    WinALevelAndOpenTheShopAsTheMapArrives();
+    EXPECT_THAT(driver->PopupIDs(), ElementsAre("Store_Premium"));
+    // Over the shop, the welcome would block its close button and point at a stop that the shop hides.
+    Play({"tap Button - Close", "follow", "wait 6"});
+    EXPECT_EQ(driver->SceneName(), "KitchenScene");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "engine/scene/routine_signal.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
+#include "framework/popups/popup_manager.h"
 #include "map/camera/map_camera_controller.h"
 #include "map/events/world_event_displays.h"
 #include "map/hud/saga_map_ui_controller.h"
@@ -83,6 +84,9 @@ Routine MapSceneController::OnSceneEnable() {
     if (unlockedItem) co_await PlayReachSequence();
     FadeMusicIn();
     co_await Data().ShowAllWorldUnlocks();
+    // The map answers taps while it arrives, and a tutorial over a popup that the player has opened would point at
+    // what the popup hides.
+    co_await WaitUntil([] { return !ServiceLocator::Get<PopupManager>()->HasOpenPopup(); });
 
     parts.mapCamera->allowInteraction = false;
     const Action whenTaught(this, [this] {
