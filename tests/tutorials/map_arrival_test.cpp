@@ -20,11 +20,6 @@ struct MapArrival : testing::Test, PlayedGameFixture {
     void WinALevel() {
         Play({"level diner_2_1", "play", "until Button - Continue", "tap Button - Continue", "wait 6"});
     }
-
-    void WinALevelAndOpenTheShopAsTheMapArrives() {
-        Play({"level diner_2_1", "play", "until Button - Continue", "tap Button - Continue", "until Button - Store",
-              "tap Button - Store", "wait 6"});
-    }
 };
 
 TEST_F(MapArrival, OpensTheDailyRewardWhenNoTutorialIsDue) {
@@ -42,13 +37,24 @@ TEST_F(MapArrival, KeepsTheDailyRewardForTheNextVisitWhenTheLastTutorialLaunches
     EXPECT_THAT(driver->PopupIDs(), Not(Contains(DAILY_REWARD_POPUP)));
 }
 
-TEST_F(MapArrival, HoldsItsTutorialsBackWhileAPopupThatThePlayerOpenedIsOnShow) {
-    Data().RemovePlayerFlag("MapIntroComplete");
-    WinALevelAndOpenTheShopAsTheMapArrives();
-    EXPECT_THAT(driver->PopupIDs(), ElementsAre("Store_Premium"));
-    // Over the shop, the welcome would block its close button and point at a stop that the shop hides.
-    Play({"tap Button - Close", "follow", "wait 6"});
-    EXPECT_EQ(driver->SceneName(), "KitchenScene");
+TEST_F(MapArrival, HoldsItsTutorialsBackWhileAPopupOrATooltipThatThePlayerOpenedIsOnShow) {
+    // Over either, the welcome would block its close and point at a stop that it hides.
+    struct Case {
+        const char *open, *popup, *close;
+    };
+    for (const Case c : {Case{"Button - Store", "Store_Premium", "Button - Close"}, Case{"Present", "", "Backing"}}) {
+        SCOPED_TRACE(c.open);
+        Launch(START_TIME);
+        Data().RemovePlayerFlag("MapIntroComplete");
+        Play({"level diner_2_1", "play", "until Button - Continue", "tap Button - Continue", "until Button - Store"});
+        driver->Tap(c.open);
+        Play({"wait 6"});
+        EXPECT_EQ(TextAt("DialogueBox/Bubble/Text"), "");
+        if (*c.popup) EXPECT_THAT(driver->PopupIDs(), ElementsAre(c.popup));
+        driver->Tap(c.close);
+        Play({"follow", "wait 6"});
+        EXPECT_EQ(driver->SceneName(), "KitchenScene");
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/loading/truck_loading_screen.h"
 #include "app/pn_constants.h"
 #include "app/pn_utils.h"
+#include "app/popups/tooltip.h"
 #include "content/rules/level_report.h"
 #include "content/world/world_data.h"
 #include "engine/core/log.h"
@@ -84,9 +85,12 @@ Routine MapSceneController::OnSceneEnable() {
     if (unlockedItem) co_await PlayReachSequence();
     FadeMusicIn();
     co_await Data().ShowAllWorldUnlocks();
-    // The map answers taps while it arrives, and a tutorial over a popup that the player has opened would point at
-    // what the popup hides.
-    co_await WaitUntil([] { return !ServiceLocator::Get<PopupManager>()->HasOpenPopup(); });
+    // The map answers taps while it arrives, and a tutorial over a popup or a tooltip that the player has opened would
+    // point at what it hides.
+    co_await WaitUntil([] {
+        const auto popups = ServiceLocator::Get<PopupManager>();
+        return !popups->HasOpenPopup() && popups->ToolTip()->State() == Tooltip::TooltipState::Closed;
+    });
 
     parts.mapCamera->allowInteraction = false;
     const Action whenTaught(this, [this] {
