@@ -183,6 +183,8 @@ Routine MapSceneController::SwitchWorld(WorldLoadAction action) {
     const auto screen = ServiceLocator::Get<NavigationSceneManager>()->GetLoadingScreen(truck.loadingScreenID);
     screen->Open(truck.setupData);
     co_await WaitUntil([screen] { return screen->State() != State::Opening; });
+    // A popup that opened over the one that asked for the journey, such as a level's start, belongs to the old world.
+    co_await ServiceLocator::Get<PopupManager>()->CloseAllPopups();
 
     FadeMusicOut();
     std::exchange(map, nullptr)->Object().Destroy();
