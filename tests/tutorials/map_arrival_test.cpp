@@ -44,7 +44,6 @@ TEST_F(MapArrival, HoldsItsTutorialsBackWhileAPopupOrATooltipThatThePlayerOpened
     };
     for (const Case c : {Case{"Button - Store", "Store_Premium", "Button - Close"}, Case{"Present", "", "Backing"}}) {
         SCOPED_TRACE(c.open);
-        Launch(START_TIME);
         Data().RemovePlayerFlag("MapIntroComplete");
         Play({"level diner_2_1", "play", "until Button - Continue", "tap Button - Continue", "until Button - Store"});
         driver->Tap(c.open);
