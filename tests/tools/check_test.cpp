@@ -88,6 +88,9 @@ TEST_F(Check, NamesTheFileAndTheIdOfEachFault) {
         {"text/de.json", "", "PlayerMessage_50", R"({"PlayerMessage_50": "Trinkgeld +{0}"})", "placeholders"},
         {"text/fr.json", "", "Tutorial_Gate", R"({"Tutorial_Gate": "Une porte ! Il faut des clés."})", "tags"},
         {"text/fr.json", "", "Hud_Fever", R"({"Hud_Fever": "FIÈVRE \ud83c\udf73 !"})", "no glyph for U+1F373"},
+        {"data/languages.json", "languageData", "fr-FR", R"({"i2ID": "fre"})", "no texts \"text/fre.json\""},
+        {"data/languages.json", "languageData", "de-DE", R"({"iconID": "Flag_Germany"})", "Flag_Germany"},
+        {"data/languages.json", "languageData", "en-US", R"({"isAvailable": false})", "no available language"},
     };
     for (const Fault& fault : faults) Spoil(fault.file, fault.list, fault.id, fault.changes);
     Spoil("data/customers.json", "patienceStates", "happy", R"({"patience": {"min": 0.9, "max": 1}})");

@@ -70,7 +70,7 @@ TEST_F(TutorialCheck, NamesTheSegmentAndStepOfEachFault) {
         {"BasicCooking", 4, R"({"targetObject": "FridgeSlot9"})", "no fridge slot 9"},
         {"BasicCooking", 5, R"({"targetObject": ""})", "needs a \"targetObject\""},
         {"Trash", 1, R"({"extraInfo": {"burntIngredient": "burnt_toast"}})", "no ingredients \"burnt_toast\""},
-        {"Coffee", 1, R"({"extraInfo": {"orderID": "coffee", "slotID": "CustomerSlot3"}})", "no seat 3"},
+        {"Coffee", 1, R"({"extraInfo": {"orderID": "coffee", "slotID": "CustomerSlot5"}})", "no seat 5"},
         {"MapIntro", 1, R"({"targetObject": "diner_node_99"})", "the node \"diner_node_99\""},
         {"Key&LockTutorial", 0,
          R"({"extraInfo": {"stepID": "GateTutorial", "lockDialogue": {"dialogue": "Tutorial_Gate"}}})",

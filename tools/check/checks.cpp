@@ -13,9 +13,9 @@ using namespace Corvane;
 
 namespace {
 
-constexpr std::array CHECKS = {CheckTranslations, CheckGlyphs,    CheckCodeTexts, CheckReferences,
-                               CheckStaticData,   CheckCustomers, CheckGoals,     CheckStore,
-                               CheckWorlds,       CheckEvents,    CheckTutorials};
+constexpr std::array CHECKS = {CheckTranslations, CheckGlyphs,     CheckLanguages, CheckCodeTexts,
+                               CheckReferences,   CheckStaticData, CheckCustomers, CheckGoals,
+                               CheckStore,        CheckWorlds,     CheckEvents,    CheckTutorials};
 
 constexpr int MAX_START_UP_FRAMES = 10;
 constexpr std::string_view START_UP_PLACE = "start-up";

@@ -11,6 +11,8 @@ Findings CheckContent();
 void CheckTranslations(Findings& findings);
 /// Every character of every language has a glyph in the game's typeface.
 void CheckGlyphs(Findings& findings);
+/// The languages on offer have their texts and flags, and English is one of them.
+void CheckLanguages(Findings& findings);
 /// Every text key that the code names exists.
 void CheckCodeTexts(Findings& findings);
 /// Every text key, sprite, prefab and sound that any data file names exists.

@@ -21,6 +21,7 @@ constexpr auto HIDE_FLAG_KEY = "hideFlag";
 constexpr auto TYPE_KEY = "type";
 constexpr auto ICON_KEY = "icon";
 constexpr auto REQUIRED_TASK_WORLD = "requiredWorld";
+constexpr int64_t MINIMUM_TARGET_AMOUNT_KEY = 0;
 constexpr auto BAD_TARGET_AMOUNT_ERROR_FORMATTER = "Target amount for achievement {0} must be greater than zero";
 constexpr auto MISSING_ICON_ERROR_FORMATTER = "Unable to find icon for achievement {0}";
 
@@ -65,7 +66,7 @@ void AbstractGoalData::DeserializeFromSheet(const KeyedRecord& row) {
 void AbstractGoalData::ReadFlatKeys(const KeyedRecord& record) {
     internalTrackedValue = AssertValueForKey<std::string>(record, TRACKED_VALUE_KEY);
     targetAmount = AssertValueForKey<int64_t>(record, TARGET_AMOUNT_KEY);
-    if (targetAmount <= 0) Log::Error(BAD_TARGET_AMOUNT_ERROR_FORMATTER, id);
+    if (targetAmount <= MINIMUM_TARGET_AMOUNT_KEY) Log::Error(BAD_TARGET_AMOUNT_ERROR_FORMATTER, id);
     resetValue = GetValueForKey<std::string>(record, RESET_VALUE_KEY, "");
     resetAmount = GetValueForKey<uint64_t>(record, RESET_AMOUNT_KEY, 0);
     showFlag = GetValueForKey<std::string>(record, SHOW_FLAG_KEY, "");

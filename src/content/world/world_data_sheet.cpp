@@ -47,9 +47,9 @@ std::shared_ptr<RecipeData> NewRecipeIfManual(const KeyedRecord& row) {
     return GetValueForKey(row, "recipeType", ManualRecipe) == ManualRecipe ? std::make_shared<RecipeData>() : nullptr;
 }
 
-ResourceAddress ReadAddressColumns(const KeyedRecord& row, const std::string& name) {
-    return {AssertValueForKey<std::string>(row, name + "Bundle"),
-            AssertValueForKey<std::string>(row, name + "Address")};
+ResourceAddress ReadAddressColumns(const KeyedRecord& row, std::string_view bundleColumn,
+                                   std::string_view addressColumn) {
+    return {AssertValueForKey<std::string>(row, bundleColumn), AssertValueForKey<std::string>(row, addressColumn)};
 }
 
 } // namespace
@@ -74,10 +74,10 @@ void WorldData::DeserializeFromSheet(const KeyedRecord& tabs) {
 }
 
 void WorldData::ReadSheetAddresses(const KeyedRecord& row) {
-    mapPreviewBanner = ReadAddressColumns(row, "mapPreviewBanner");
-    worldSelectSprite = ReadAddressColumns(row, "worldSelectSprite");
-    worldSelectTemplate = ReadAddressColumns(row, "worldSelectPrefab");
-    worldLoadingTruck = ReadAddressColumns(row, "worldLoadingTruck");
+    mapPreviewBanner = ReadAddressColumns(row, "mapPreviewBannerBundle", "mapPreviewBannerAddress");
+    worldSelectSprite = ReadAddressColumns(row, "worldSelectSpriteBundle", "worldSelectSpriteAddress");
+    worldSelectTemplate = ReadAddressColumns(row, "worldSelectPrefabBundle", "worldSelectPrefabAddress");
+    worldLoadingTruck = ReadAddressColumns(row, "worldLoadingTruckBundle", "worldLoadingTruckAddress");
     if (row.Contains("kitchenDoor"))
         worldKitchenDoor.emplace(mapBundleID, AssertValueForKey<std::string>(row, "kitchenDoor"));
 }

@@ -8,7 +8,11 @@
 namespace Corvane::inline Serialization::SerializationUtils {
 namespace {
 
-constexpr std::string_view COMPONENT_KEYS[] = {"x", "y", "z", "w"};
+constexpr auto VECTOR_X = "x";
+constexpr auto VECTOR_Y = "y";
+constexpr auto VECTOR_Z = "z";
+constexpr auto VECTOR_W = "w";
+constexpr std::string_view COMPONENT_KEYS[] = {VECTOR_X, VECTOR_Y, VECTOR_Z, VECTOR_W};
 constexpr auto TRANSFORM_POSITION = "pos";
 constexpr auto TRANSFORM_ROTATION = "rot";
 constexpr auto TRANSFORM_SCALE = "scale";

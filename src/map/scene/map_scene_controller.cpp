@@ -85,8 +85,8 @@ Routine MapSceneController::OnSceneEnable() {
     if (unlockedItem) co_await PlayReachSequence();
     FadeMusicIn();
     co_await Data().ShowAllWorldUnlocks();
-    // The map answers taps while it arrives, and a tutorial over a popup or a tooltip that the player has opened would
-    // point at what it hides.
+    // A tutorial takes every tap but those on what it points at, so a popup or a tooltip that the player opened
+    // meanwhile could not be closed under it.
     co_await WaitUntil([] {
         const auto popups = ServiceLocator::Get<PopupManager>();
         return !popups->HasOpenPopup() && popups->ToolTip()->State() == Tooltip::TooltipState::Closed;

@@ -55,7 +55,7 @@ void DataManager::CollectDailyReward(bool didDouble, Action collectedCallback) {
             : ServiceLocator::Get<PopupManager>()->CreateAndDisplayPopup<GiftBoxPopup>(GiftBoxPopup::GIFT_BOX_POPUP_ID);
     if (!giftBox) return;
 
-    const auto reward = week[GetCurrentDailyRewardIndex()];
+    const auto& reward = week[GetCurrentDailyRewardIndex()];
     const auto handleClaimed = [this, reward, didDouble, collectedCallback] {
         ++playerData->dailyRewardWeekIndex;
         playerData->lastDailyRewardTime = DateUtils::UnixTime();

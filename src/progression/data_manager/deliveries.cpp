@@ -97,8 +97,9 @@ void DataManager::RegisterMarketItemNotification(const IMarketItem& marketItem) 
     const auto notifications = ServiceLocator::Get<NotificationManager>();
     if (!notifications->NotificationsEnabled()) return;
     const int64_t wait = RemainingWait(GetConverterFromMarketItem(marketItem).get());
-    // A delivery that is here already needs no reminder, least of all one that shows while the game is played.
-    if (wait <= 0) return UnregisterMarketItemNotification(marketItem);
+    // A delivery that is here already needs no reminder, least of all one that shows while the game is played. One
+    // that a speed-up has overtaken must not show either.
+    if (wait <= 0) return notifications->CancelNotification(marketItem.MarketPurchaseID());
     notifications->SetNotification(TimedNotificationData(marketItem.MarketPurchaseID(), MARKET_DELIVERY_TITLE_LOCKEY,
                                                          "", MARKET_DELIVERY_BODY_LOCKEY, false, wait));
 }
