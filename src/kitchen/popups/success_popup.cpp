@@ -94,6 +94,8 @@ void SuccessPopup::ShowRewards() {
     currentSoftCurrencyRewardAmount =
         rewards.coins + PNUtils::ConsolidateSoftCurrencyRewards(successfulLevelReport->LevelCurrencyGained());
     parts.softCurrencyAmount->ForceUpdateDisplayAmount(currentSoftCurrencyRewardAmount);
+    parts.prizeLine->SetActive(rewards.coins > 0);
+    parts.prizeAmount->SetText(CoinText(rewards.coins));
 
     parts.hardCurrencyRewardObject->SetActive(rewards.gems > 0);
     parts.hardCurrencyAmount->SetText(FormatNumber(rewards.gems, PNConstants::CURRENCY_FORMATTER));
