@@ -60,6 +60,8 @@ inline constexpr auto NUMBER_FORMATTER = "n0";
 inline constexpr auto CURRENCY_FORMATTER = "n0";
 inline constexpr auto UPGRADE_BONUS_FORMATTER = "P0";
 inline constexpr auto TEXT_INLINE_SPRITE = "<sprite name=\"{0}\">";
+// The split prices and the seconds are words as well as patterns: each is the English text and also the key of its
+// translation, so every language can say "or" and write the unit in its own way.
 inline constexpr auto SPLIT_PRICE_FORMATTER = "{0} or {1} + {2}";
 inline constexpr auto SPLIT_PRICE_GEM_ONLY_FORMATTER = "{0} or {1}";
 inline constexpr auto POSITIVE_CHANGE_FORMATTER = "+{0}";

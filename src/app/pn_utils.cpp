@@ -4,6 +4,7 @@
 
 #include "app/pn_constants.h"
 #include "content/core/currency_data_object.h"
+#include "content/core/translation.h"
 #include "engine/core/format.h"
 #include "engine/core/numbers.h"
 #include "engine/core/random.h"
@@ -37,7 +38,7 @@ std::string IconOf(const CurrencyAmount& amount) {
 }
 
 std::string DigitsOf(const CurrencyAmount& amount) {
-    return FormatNumber(amount.Amount(), PNConstants::CURRENCY_FORMATTER);
+    return TranslateNumber(amount.Amount(), PNConstants::CURRENCY_FORMATTER);
 }
 
 } // namespace
@@ -70,13 +71,13 @@ std::string CreateHardCurrencyAdditionString(const CurrencyAmount& basePrice, co
                                              const CurrencyAmount& hardPart) {
     const std::string base = CreateSingleCurrencyString(basePrice);
     const std::string hard = CreateSingleCurrencyString(hardPart);
-    if (softPart.Amount() <= 0) return Format(PNConstants::SPLIT_PRICE_GEM_ONLY_FORMATTER, base, hard);
-    return Format(PNConstants::SPLIT_PRICE_FORMATTER, base, CreateSingleCurrencyString(softPart), hard);
+    if (softPart.Amount() <= 0) return Format(Translate(PNConstants::SPLIT_PRICE_GEM_ONLY_FORMATTER), base, hard);
+    return Format(Translate(PNConstants::SPLIT_PRICE_FORMATTER), base, CreateSingleCurrencyString(softPart), hard);
 }
 
 std::string PercentFloatToString(float fraction, std::string_view format) {
     // Rounded, or 0.15 would read 15.000001.
-    return FormatNumber(std::round(fraction * 100'000) / 1000, format);
+    return TranslateNumber(std::round(fraction * 100'000) / 1000, format);
 }
 
 int PickByWeight(std::span<const float> weights, float roll) {

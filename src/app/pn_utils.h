@@ -9,6 +9,7 @@
 
 #include "app/weighted.h"
 #include "engine/core/callback.h"
+#include "engine/core/saturating.h"
 #include "framework/core/scene_object_utility.h"
 
 class Camera;
@@ -75,7 +76,7 @@ std::vector<std::vector<T>> GetPowerSet(const Sequence& sequence) {
 template <class Map>
 int64_t ConsolidateSoftCurrencyRewards(const Map& amounts) {
     int64_t sum = 0;
-    for (const auto& [source, amount] : amounts) sum += amount;
+    for (const auto& [source, amount] : amounts) sum = SaturatingAdd(sum, amount);
     return sum;
 }
 
@@ -89,7 +90,8 @@ void HandleVideoError(const std::string& error = {});
 void OpenPremiumStore(PremiumStoreState state);
 /// Calls back when the player has answered, or at once when it is not the time to ask.
 void AskForRating(Action onRatingClear);
-/// Opens a web address in the browser. An empty one opens nothing, and the player is told so.
+/// Opens a web or mail address with the desktop's opener. An empty one opens nothing, and the player is told so; a
+/// failure to open is only logged.
 void OpenLink(const std::string& url);
 
 // Layout and cameras

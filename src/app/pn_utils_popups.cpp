@@ -77,7 +77,9 @@ void AskForRating(Action onRatingClear) {
 }
 
 void OpenLink(const std::string& url) {
-    if (url.empty() || !Platform::Get().device->OpenURL(url)) ShowErrorPopup(Translate(NO_LINK_BODY_LOCKEY));
+    // A failure to open is logged by the device; the player stays where they were.
+    if (url.empty()) return ShowErrorPopup(Translate(NO_LINK_BODY_LOCKEY));
+    Platform::Get().device->OpenURL(url);
 }
 
 } // namespace PNUtils

@@ -127,7 +127,7 @@ void KitchenController::HandlePauseScreenQuit() {
 
 void KitchenController::HandleRetry() {
     ServiceLocator::Get<PNAnalyticsManager>()->RegisterEvent(
-        "level_retry", {{"level", Level().ID()}, {"world", levelData->World()->ID()}});
+        PNAnalyticsManager::LEVEL_RETRY_EVENT, {{"level", Level().ID()}, {"world", levelData->World()->ID()}});
     StartRoutine(ResetKitchen());
 }
 

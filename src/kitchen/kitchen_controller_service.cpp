@@ -6,6 +6,7 @@
 #include "content/world/recipe_data.h"
 #include "content/world/world_data.h"
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "kitchen/cooking/appliance_instance.h"
 #include "kitchen/customers/customer_instance.h"
 #include "kitchen/kitchen_controller.h"
@@ -28,7 +29,7 @@ void KitchenController::BookService(const CustomerInstance& customer) {
     const PowerUpTimer& doubleCoins = *GetPowerUpTimer(DOUBLE_COINS);
     const int64_t factor = doubleCoins.IsActive() ? doubleCoins.PowerUp()->Amount() : 1;
     Earnings pay;
-    for (const auto& [source, amount] : customer.GetRewards()) pay[source] = amount * factor;
+    for (const auto& [source, amount] : customer.GetRewards()) pay[source] = SaturatingMultiply(amount, factor);
     UpdateEarnedCurrency(pay);
 
     ++customersServed;
@@ -51,8 +52,8 @@ void KitchenController::UpdateEarnedCurrency(const Earnings& change) {
     for (const auto& [source, amount] : change) {
         int64_t& earned = levelCurrencyGained[source];
         const int64_t applied = std::max(amount, -earned);
-        earned += applied;
-        difference += applied;
+        earned = SaturatingAdd(earned, applied);
+        difference = SaturatingAdd(difference, applied);
     }
     OnCurrencyEarned(difference);
 }

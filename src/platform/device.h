@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/callback.h"
 #include "platform/platform.h"
@@ -19,9 +20,14 @@ public:
     virtual std::string OperatingSystem() const = 0;
 
     virtual void Vibrate() = 0;
-    /// Opens an http or https address in the browser. Anything else is logged and gives false.
+    /// Opens a web or mail address with the desktop's own opener. Anything else, or a failure, is logged and gives
+    /// false.
     virtual bool OpenURL(const std::string& url) = 0;
 };
+
+/// Whether the address may be handed to the desktop's opener: an http, https or mailto address, with no blank or
+/// control character in it.
+bool IsOpenableAddress(std::string_view url);
 
 /// A ping under way, to be polled. Letting go of it cancels it.
 struct Ping {

@@ -101,7 +101,8 @@ public:
     int64_t SaveTime() const { return lastSaveTime; }
     void PrintSavePath() const;
 
-    // Tuning. Most of these ask the backend at every call and fall back to the static data.
+    // Tuning. Most of these ask the backend at every call and fall back to the static data. So does a remote value
+    // below zero, but for the fever's two and the market's price multiplier, whose sign is dropped.
 
     float FeverLimit() const;
     float FeverDuration() const;
@@ -241,8 +242,9 @@ public:
     bool HasSufficientCurrency(const std::string& currencyID, int64_t comparingAmount) const;
     bool HasSufficientCurrency(const Cost& costs) const;
     void ModifyCurrency(const std::string& currencyID, int64_t modifyAmount);
-    void AddCurrency(const std::string& currencyID, int64_t amount) { ModifyCurrency(currencyID, amount); }
-    void AddCurrency(const CurrencyAmount& amount) { ModifyCurrency(amount.CurrencyID(), amount.Amount()); }
+    /// Refuses an amount below zero, which a damaged reward may hold.
+    void AddCurrency(const std::string& currencyID, int64_t amount);
+    void AddCurrency(const CurrencyAmount& amount) { AddCurrency(amount.CurrencyID(), amount.Amount()); }
     /// These three stop at a balance of 0.
     void RemoveCurrency(const std::string& currencyID, int64_t amount);
     void RemoveCurrency(const Cost& amounts);
@@ -265,7 +267,8 @@ public:
     bool CanUseItem(const std::string& itemID) const { return HasSufficientItem(itemID, 1); }
     /// A gain marks the item as new.
     void ModifyInventoryItemCount(const std::string& itemID, int64_t changeAmount);
-    void AddInventoryItems(const std::string& itemID, int64_t addCount) { ModifyInventoryItemCount(itemID, addCount); }
+    /// Refuses a count below zero, as AddCurrency does.
+    void AddInventoryItems(const std::string& itemID, int64_t addCount);
     void RemoveInventoryItem(const std::string& itemID, int64_t removeCount);
     void SetInventoryItemCount(const std::string& itemID, int64_t newItemAmount);
     void UseItem(const std::string& itemID) { RemoveInventoryItem(itemID, 1); }

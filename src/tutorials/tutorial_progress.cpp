@@ -27,10 +27,10 @@ bool TutorialProgress::MeetsRequirements(const Flags& flags, const std::string& 
 }
 
 void TutorialProgress::ReportStart(const std::string& tutorialID) {
-    Report("TutorialStart", tutorialID);
+    Report(PNAnalyticsManager::TUTORIAL_START_EVENT, tutorialID);
 }
 
 void TutorialProgress::Complete(const std::string& tutorialID, const Flags& completeFlags) {
     for (const std::string& flag : completeFlags) ServiceLocator::Get<DataManager>()->SetPlayerFlag(flag);
-    Report("TutorialEnd", tutorialID);
+    Report(PNAnalyticsManager::TUTORIAL_END_EVENT, tutorialID);
 }

@@ -211,7 +211,7 @@ TEST_F(Startup, AFeatureStaysHiddenUntilItsOwnFlagIsSet) {
 
 TEST_F(Startup, AnEmptyLinkSaysThatThereIsNoPage) {
     Play();
-    PNUtils::OpenLink(PNConstants::SUPPORT_URL());
+    PNUtils::OpenLink("");
     const auto popups = ServiceLocator::Get<PopupManager>();
     EXPECT_TRUE(RunUntil(
         [&] { return popups->GetCurrentPopup() && popups->GetCurrentPopup()->PopupID() == "Generic_Popup"; }, 2));

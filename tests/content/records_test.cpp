@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "app/language/language_manager.h"
+#include "app/pn_utils.h"
 #include "content/core/chef_look_data.h"
 #include "content/core/currency_data_object.h"
 #include "content/core/token_data.h"
+#include "content/core/translation.h"
 #include "content/customers/order_data.h"
 #include "content/events/world_event_data.h"
 #include "content/goals/achievement_data.h"
@@ -91,6 +94,44 @@ TEST_F(Records, AMissingTranslationShowsItsKeyAndWarns) {
     EXPECT_FALSE(log.Contains("the entity pie"));
     EXPECT_EQ(EntityData("pie", "No_Such_Key", "").DisplayName(), "No_Such_Key");
     EXPECT_EQ(log.Count("Unable to find a localization key No_Such_Key for display name of the entity pie"), 1);
+}
+
+TEST_F(Records, ATooltipTranslatesItsKeysOnceAndShowsReadyTextsAsTheyAre) {
+    const auto read =
+        Read<TooltipDescription>(R"({"id": "tip", "title": "Currency_Gem_Name", "body": "UI_Message_40"})");
+    EXPECT_EQ(read->Title(), "Gem");
+    EXPECT_EQ(read->Body(), "OK");
+
+    const TooltipDescription fromEntity(EntityData("gem", "Currency_Gem_Name", ""));
+    const TooltipDescription built("UI_Message_40", "+?");
+    EXPECT_EQ(fromEntity.Title(), "Gem");
+    EXPECT_EQ(fromEntity.Body(), "");
+    EXPECT_EQ(built.Title(), "UI_Message_40");
+    EXPECT_EQ(built.Body(), "+?");
+    EXPECT_EQ(log.Count("Unable to find a localization key"), 0);
+}
+
+TEST_F(Records, NumbersOnScreenAreWrittenAsEachLanguageWritesThem) {
+    struct Case {
+        const char* language;
+        const char *coins, *percent, *seconds, *either;
+    };
+    for (const Case& c :
+         {Case{"en-US", "1,234", "25%", "3.5s", " or "}, Case{"fr-FR", "1\u00a0234", "25\u00a0%", "3,5\u00a0s", " ou "},
+          Case{"de-DE", "1.234", "25\u00a0%", "3,5\u00a0s", " oder "},
+          Case{"ja-JP", "1,234", "25%", "3.5秒", " または "}}) {
+        SCOPED_TRACE(c.language);
+        Corvane::ServiceLocator::Get<LanguageManager>()->SetLanguageByEntityID(c.language);
+        EXPECT_EQ(TranslateNumber(1234, "n0"), c.coins);
+        EXPECT_EQ(TranslateNumber(0.25f, "P0"), c.percent);
+        EXPECT_EQ(FormatIn(LanguageNumberSymbols(), Translate(PNConstants::READYMADE_APPLIANCE_UPGRADE_BONUS_FORMATTER),
+                           3.5f),
+                  c.seconds);
+        EXPECT_THAT(PNUtils::CreateHardCurrencyAdditionString({"soft_currency", 1234}, {"soft_currency", 1200},
+                                                              {"hard_currency", 3}),
+                    testing::HasSubstr(std::string(c.coins) + c.either));
+        EXPECT_EQ(Format("{0} {1:n0}", 3.5f, 1234), "3.5 1,234");
+    }
 }
 
 TEST_F(Records, AnUnknownKindIsLoggedAndLeftOut) {

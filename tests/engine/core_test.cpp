@@ -24,6 +24,22 @@ TEST(Format, WritesNumbersInEachStyle) {
     }
 }
 
+TEST(Format, WritesNumbersInALanguagesSymbols) {
+    const NumberSymbols french{.decimal = ",", .group = "\u00a0", .percent = "\u00a0%"};
+    struct Case {
+        FormatArgument value;
+        const char* style;
+        const char* text;
+    };
+    for (const Case& c : {Case{1234567, "n0", "1\u00a0234\u00a0567"}, Case{-1234.5, "N1", "-1\u00a0234,5"},
+                          Case{0.25f, "P0", "25\u00a0%"}, Case{3.5f, "", "3,5"}, Case{3.0f, "", "3"},
+                          Case{12, "#.00", "12,00"}, Case{1234, "", "1234"}, Case{"1.5", "", "1.5"}}) {
+        EXPECT_EQ(FormatNumber(c.value, c.style, french), c.text);
+    }
+    EXPECT_EQ(FormatIn(french, "{0} s / {1:n0}", 2.5f, 1000), "2,5 s / 1\u00a0000");
+    EXPECT_EQ(Format("{0} / {1:n0}", 2.5f, 1000), "2.5 / 1,000");
+}
+
 TEST(Format, ShowsAMalformedPatternAsItIs) {
     EXPECT_EQ(Format("{1} {{{0:n0}}}", 1000, "a"), "a {1,000}");
     for (const char* pattern : {"{0", "0}", "{1}", "{x}", "{}"}) {

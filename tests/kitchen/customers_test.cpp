@@ -1,3 +1,4 @@
+#include "app/pn_utils.h"
 #include "content/customers/order_data.h"
 #include "content/power_ups/power_up_data.h"
 #include "kitchen_fixture.h"
@@ -76,6 +77,37 @@ TEST(Patience, RunsDownOnlyWhileSheWaitsAndEndsInAWalkout) {
     EXPECT_TRUE(kitchen->LevelFlags().contains("walkout"));
     EXPECT_EQ(kitchen->CustomersServed(), 0);
     EXPECT_EQ(kitchen.Earned("base"), 0);
+}
+
+TEST(Patience, ARemoteScalarBelowZeroOrBeyondReachLeavesTheOrdersOwn) {
+    struct Case {
+        const char* scalar;
+        float patience;
+        int refusals;
+    };
+    for (const Case c : {Case{"1", 80, 0}, {"-5", 20, 1}, {"3e38", 20, 0}}) {
+        SCOPED_TRACE(c.scalar);
+        KitchenFixture kitchen({.seats = 2, .remote = {{"customerPatienceScalar", c.scalar}}});
+        kitchen.RunSeconds(3);
+        for (size_t seat : {0, 1}) {
+            EXPECT_EQ(kitchen.Seat(seat).GetCustomerInstance()->MaximumPatience(), c.patience);
+            kitchen.Serve(seat);
+        }
+        EXPECT_EQ(kitchen->CustomersServed(), 2);
+        EXPECT_EQ(kitchen.log.Count("is below 0"), c.refusals);
+        kitchen.log.errors.clear();
+    }
+}
+
+TEST(Earnings, AnEnormousTipStopsAtTheLargestSumInsteadOfTurningNegative) {
+    KitchenFixture kitchen({.seats = 2, .remote = {{"tipRewardScalar", "3e38"}}});
+    kitchen.RunSeconds(3);
+    kitchen.UsePowerUp(KitchenController::DOUBLE_COINS);
+    kitchen.Serve(0);
+    kitchen.Serve(1);
+    EXPECT_EQ(kitchen->CustomersServed(), 2);
+    EXPECT_EQ(kitchen.Earned("tip"), INT64_MAX);
+    EXPECT_EQ(PNUtils::ConsolidateSoftCurrencyRewards(kitchen->LevelCurrencyGained()), INT64_MAX);
 }
 
 TEST(Earnings, FollowTheWorldThePatienceAndDoubleCoins) {

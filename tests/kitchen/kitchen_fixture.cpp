@@ -104,6 +104,7 @@ KitchenFixture::KitchenFixture(const Level& level) {
                                        {"feverLimit", 1.5},
                                        {"feverDuration", 3}});
     ChangeContent("tutorials.json", {{"maplessLevels", JsonList()}, {"tutorialSegments", level.lessons}});
+    for (const auto& [key, text] : level.remote) SetRemoteValue(key, text.As<std::string>());
     StartServices();
     if (!level.triggeredTutorials) MarkTriggeredTutorialsDone();
     Data().LoadWorldData(World(level));

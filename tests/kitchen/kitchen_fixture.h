@@ -37,6 +37,8 @@ public:
         /// The only tutorial segments that there are.
         JsonList lessons = {};
         bool triggeredTutorials = false;
+        /// Values that the backend serves, by key.
+        KeyedRecord remote = {};
     };
 
     static KeyedRecord Rule(const std::string& type, const char* condition, int limit);

@@ -1,6 +1,9 @@
 #include <numbers>
 
+#include "content/market/appliance_data.h"
+#include "content/market/ingredient_data.h"
 #include "engine/core/time.h"
+#include "kitchen/scene/kitchen_setup_data.h"
 #include "kitchen/stations/walk_target_queue_display.h"
 #include "kitchen_fixture.h"
 
@@ -16,6 +19,13 @@ std::vector<int> Badges(const KitchenItemSlot& station) {
 
 void Tap(KitchenItemSlot& station) {
     station.HandlePointerDown({});
+}
+
+template <class Records>
+Names RecordIDs(const Records& records) {
+    Names ids;
+    for (const auto& record : records) ids.push_back(record->ID());
+    return ids;
 }
 
 } // namespace
@@ -94,5 +104,25 @@ TEST(Chef, FacesTheWaySheWalks) {
     for (const auto& [degreesFromUp, facing] : cases) {
         const float radians = degreesFromUp * std::numbers::pi_v<float> / 180;
         EXPECT_EQ(ChefController::DirectionOf({std::sin(radians), std::cos(radians)}), facing) << degreesFromUp;
+    }
+}
+
+TEST(KitchenSetup, StocksWhatGoesIntoTheDishesThatNoApplianceOfTheLevelMakes) {
+    struct Case {
+        Names orders, all, stock, appliances;
+    };
+    const Case cases[] = {
+        {{"tea"}, {"tea"}, {}, {"urn"}},
+        {{"fried"}, {"fried", "a", "ash"}, {"a"}, {"pan"}},
+        {{"deluxe"}, {"deluxe", "fried", "a", "ash", "e"}, {"a", "e"}, {"mixer", "pan"}},
+        {{"tea_and_fried", "ab"}, {"tea", "fried", "a", "ash", "ab", "b"}, {"a", "b"}, {"urn", "pan", "mixer"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.orders));
+        KitchenFixture kitchen({.orders = c.orders, .more = {{"wildcardOrders", JsonList()}}});
+        const KitchenSetupData& setup = *kitchen->GetLevelData();
+        EXPECT_EQ(RecordIDs(setup.AllIngredients()), c.all);
+        EXPECT_EQ(RecordIDs(setup.StockIngredients()), c.stock);
+        EXPECT_EQ(RecordIDs(setup.RequiredAppliances()), c.appliances);
     }
 }

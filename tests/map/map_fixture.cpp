@@ -61,15 +61,6 @@ Ref<MapSceneController> MapFixture::Scene() {
     return Scenes::Get().FindComponent<MapSceneController>();
 }
 
-std::string MapFixture::TextAt(std::string_view path) const {
-    const KeyedRecord dump = driver->Dump();
-    for (const JsonValue& entry : dump.ListAt("texts")) {
-        const KeyedRecord& text = entry.AsRecord();
-        if (text.Get<std::string>("path").ends_with(path)) return text.Get<std::string>("text");
-    }
-    return {};
-}
-
 bool MapFixture::IsMusicPlaying(const std::string& worldID) const {
     const auto world = Data().GetWorldDataByID(worldID);
     return world && ServiceLocator::Get<AudioManager>()->MusicPlayer()->IsPlaying(world->MapBGM());

@@ -28,7 +28,7 @@ public:
     static Ref<MapSceneController> Scene();
     static MapCameraController& Camera() { return *Scene()->GetParts().mapCamera; }
     /// What the first text on that path shows; empty when none is in view.
-    std::string TextAt(std::string_view path) const;
+    std::string TextAt(std::string_view path) const { return driver->TextAt(path); }
     bool HasFlag(const std::string& flag) const { return Data().HasPlayerFlag(flag); }
     bool IsMusicPlaying(const std::string& worldID) const;
 

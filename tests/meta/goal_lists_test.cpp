@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/language/language_manager.h"
+#include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "meta/goals/goal_layouts.h"
 #include "progression/goals/achievement_instance.h"
@@ -50,4 +52,19 @@ TEST(GoalLists, RowsLeftOverWhenGoalsGoAreHidden) {
         EXPECT_EQ(list->GoalDisplays()[i]->Object().IsActiveSelf(), i < shown);
     }
     EXPECT_THAT(game.log.errors, testing::IsEmpty());
+}
+
+TEST(GoalLists, ATargetIsWrittenAsTheLanguageWritesNumbers) {
+    for (const auto& [language, text] :
+         {std::pair{"en-US", "Earn 10,000 coins"}, {"de-DE", "Verdiene 10.000 Münzen"}}) {
+        SCOPED_TRACE(language);
+        ServicesFixture game;
+        game.StartServices();
+        Corvane::ServiceLocator::Get<LanguageManager>()->SetLanguageByEntityID(language);
+        const auto list = BuildAchievementList(SceneObject::Create("Screen"), "Achievements");
+        game.RunFrames();
+        std::vector<std::string> shown;
+        for (const auto& label : list->Object().GetComponentsInChildren<Text>()) shown.push_back(label->GetText());
+        EXPECT_THAT(shown, testing::Contains(text));
+    }
 }

@@ -195,6 +195,16 @@ TEST_F(Market, AWideScreenShowsOnlyTheListInView) {
     Tap("Button - Appliances");
     EXPECT_TRUE(game->CanTap("Appliances/Shelf/Item 1"));
     EXPECT_FALSE(game->CanTap("Ingredients/Shelf/Item 1"));
+
+    // A press while the shelves slide moves nothing, and the slide still ends with only its list in view.
+    game->Tap("Button - Ingredients");
+    game->RunFrames(3);
+    game->Tap("Button - Appliances");
+    game->Wait(1);
+    EXPECT_TRUE(game->CanTap("Ingredients/Shelf/Item 1"));
+    for (const char* item : {"Item 1", "Item 2", "Item 3"}) {
+        EXPECT_FALSE(game->CanTap(std::string("Appliances/Shelf/") + item)) << item;
+    }
 }
 
 TEST_F(Market, DeliveryTimesAreWholeMinutes) {

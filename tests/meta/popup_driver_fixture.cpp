@@ -46,12 +46,3 @@ void PopupDriverFixture::CloseVideo(bool watched) {
     driver->Wait(watched ? 15 : 1);
     Tap("HouseClip/Corner/Button - Close");
 }
-
-std::string PopupDriverFixture::TextAt(std::string_view path) const {
-    const KeyedRecord dump = driver->Dump();
-    for (const JsonValue& entry : dump.ListAt("texts")) {
-        const KeyedRecord& text = entry.AsRecord();
-        if (text.Get<std::string>("path").ends_with(path)) return text.Get<std::string>("text");
-    }
-    return {};
-}

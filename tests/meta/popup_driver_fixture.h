@@ -24,7 +24,7 @@ public:
     /// Closes the video that is playing, after watching all of it or just a second.
     void CloseVideo(bool watched = true);
     /// What the first text on that path shows; empty when none is in view.
-    std::string TextAt(std::string_view path) const;
+    std::string TextAt(std::string_view path) const { return driver->TextAt(path); }
 
     static int64_t Coins() { return Data().GetCurrencyValue("soft_currency"); }
     static int64_t Gems() { return Data().GetCurrencyValue("hard_currency"); }

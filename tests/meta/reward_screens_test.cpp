@@ -1,11 +1,18 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "content/core/translation.h"
+#include "content/market/appliance_data.h"
+#include "content/world/world_data.h"
 #include "engine/ui/controls/button.h"
+#include "meta/candy/candy_popup.h"
 #include "meta/daily_reward/daily_reward_popup.h"
 #include "meta/daily_reward/gift_box_popup.h"
 #include "meta/goals/daily_tasks_completed_popup.h"
 #include "meta/goals/tasks_achievements_popup.h"
+#include "meta/market/market_item_timer_popup.h"
+#include "meta/market/market_layouts.h"
 #include "meta/watch_and_earn/watch_and_earn_popup.h"
 #include "platform/platform.h"
 #include "popup_driver_fixture.h"
@@ -236,6 +243,39 @@ TEST_F(RewardScreens, AVideoWithoutARewardShowsGrantsAndSpendsNothing) {
     EXPECT_EQ(Gems(), gems);
     EXPECT_EQ(Data().GetAvaliableWatchAndEarns(), Data().MaxWatchAndEarn());
     log.errors.clear();
+}
+
+TEST_F(RewardScreens, TwoFingersOnAVideoButtonPlayOneVideoAndTellOfNoFault) {
+    struct Case {
+        const char* button;
+        std::function<void()> open;
+    };
+    const auto openTimer = [this] {
+        Data().LoadWorld("diner");
+        driver->RunFrames(5);
+        // Its next level takes longer to deliver than a video saves.
+        Data().SetInventoryItemCount("diner_blender", 2);
+        const auto blender = Data().CurrentWorld()->GetApplianceByID("diner_blender");
+        Data().AddMarketItemConverter(*blender);
+        Open(market::TimerPopupTemplate(market::Kind::Appliance))->DisplayMarketItem(blender);
+    };
+    const auto openCandy = [this] {
+        Data().SetInventoryItemCount("candy", 0);
+        Data().SetTimeStampToNow("candyMachine");
+        Open(CandyPopupTemplate());
+    };
+    for (const auto& c : {Case{"Button - Watch", [this] { Open(WatchAndEarnPopupTemplate()); }},
+                          Case{"Button - Double", [this] { Open(DailyRewardPopupTemplate()); }},
+                          Case{"Button - Video", openCandy}, Case{"Button - Speed Up", openTimer}}) {
+        SCOPED_TRACE(c.button);
+        Launch();
+        Data().SetInventoryItemCount("candyAdWatchToken", 1);
+        c.open();
+        const auto shown = driver->PopupIDs();
+        PressTwice(c.button);
+        CloseVideo();
+        EXPECT_EQ(driver->PopupIDs(), shown) << "The second press is the same request, not a missing video.";
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/pn_constants.h"
 #include "app/pn_utils.h"
+#include "drive/driven_device.h"
 #include "engine/ui/controls/toggle.h"
 #include "popup_driver_fixture.h"
 #include "services/notifications/notification_manager.h"
@@ -75,6 +76,19 @@ TEST_F(SettingsScreens, ALanguageTakesEffectAtOnceAndSurvivesARestart) {
     Open(SettingsPopupTemplate());
     EXPECT_EQ(TextAt("Ribbon/Label"), "Einstellungen");
     EXPECT_EQ(AnalyticsEvents("language_selected").back().Get<std::string>("language_id"), "de-DE");
+}
+
+TEST_F(SettingsScreens, ContactOpensTheConfiguredAddressAndAStoreWithoutAPageSaysSo) {
+    Open(SettingsPopupTemplate());
+    Tap("Button - Contact");
+    const auto& device = dynamic_cast<const DrivenDevice&>(*Platform::Get().device);
+    EXPECT_THAT(device.OpenedLinks(), testing::ElementsAre(PNConstants::SUPPORT_URL()));
+    EXPECT_TRUE(PNConstants::SUPPORT_URL().starts_with("mailto:"));
+    EXPECT_EQ(driver->PopupIDs().size(), 1u);
+
+    Tap("Button - Store");
+    EXPECT_EQ(device.OpenedLinks().size(), 1u);
+    EXPECT_EQ(driver->PopupIDs().back(), PNConstants::ERROR_POPUP_ID);
 }
 
 TEST_F(SettingsScreens, OnlyRatingEndsTheAsking) {

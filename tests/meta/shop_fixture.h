@@ -64,14 +64,7 @@ public:
     }
 
     /// Empty when no such text is showing.
-    std::string TextAt(std::string_view path) const {
-        const KeyedRecord dump = game->Dump();
-        for (const JsonValue& entry : dump.ListAt("texts")) {
-            const KeyedRecord& text = entry.AsRecord();
-            if (text.Get<std::string>("path").ends_with(path)) return text.Get<std::string>("text");
-        }
-        return {};
-    }
+    std::string TextAt(std::string_view path) const { return game->TextAt(path); }
 
     /// Each report of gems spent, as "area details cost".
     IDs GemReports() const {

@@ -41,8 +41,14 @@ TEST_F(LocalServices, TheAnalyticsLogIsRotated) {
     EXPECT_TRUE(Files::Exists(dataFolder / "analytics.jsonl.1"));
 }
 
-TEST_F(LocalServices, OnlyWebAddressesAreOpened) {
-    for (const char* url : {"", "file:///etc/passwd", "--help"}) EXPECT_FALSE(Platform::Get().device->OpenURL(url));
+TEST_F(LocalServices, OnlyWebAndMailAddressesAreOpened) {
+    for (const char* url : {"https://pantoro.example/help", "http://pantoro.example", "mailto:help@pantoro.example"})
+        EXPECT_TRUE(IsOpenableAddress(url)) << url;
+    for (const char* url : {"", "file:///etc/passwd", "--help", "javascript:alert(1)", "mailto:a@b.example --help",
+                            "https://pantoro.example/\n--help", "HTTPS://pantoro.example"}) {
+        EXPECT_FALSE(IsOpenableAddress(url)) << url;
+        EXPECT_FALSE(Platform::Get().device->OpenURL(url)) << url;
+    }
 }
 
 } // namespace

@@ -162,6 +162,20 @@ TEST_F(Deliveries, ASpeedUpGoesByPriceAndAnInstantDeliveryCancelsTheReminder) {
     EXPECT_EQ(Data().GetMarketTimerSpeedUpTime(Pan()), 60) << "The next price lies outside the table.";
 }
 
+TEST_F(Deliveries, ARemoteSpeedUpBelowZeroIsPassedOverSoThatAVideoNeverLengthensTheWait) {
+    SetRemoteValue("marketTimerSpeedUpTimes", R"([{"costRange": {"min": 0, "max": 500}, "timeReduction": 300},
+                                                 {"costRange": {"min": 501, "max": 5000}, "timeReduction": -900}])");
+    SetRemoteValue("defaultMarketTimerSpeedUpTime", "-60");
+    Restart();
+    Restart();
+    EXPECT_TRUE(log.Contains("Skipping the market speed-up number 2, which takes off -900 s."));
+    ASSERT_EQ(Data().GetMarketTimerSpeedUpTime(Pan()), 60) << "The static default, for the price of 750";
+
+    Data().AddMarketItemConverter(Pan());
+    Data().SpeedUpMarketItemTimer(Pan());
+    EXPECT_EQ(Data().GetTimeStamp("one_pan"), START_TIME - 60);
+}
+
 TEST_F(Deliveries, OneThatIsHereAtOnceSetsNoReminder) {
     Notifications().EnableNotifications();
     const auto ingredients = Data().GetWorldDataByID("one")->GetMarketIngredients();

@@ -41,6 +41,19 @@ TEST_F(Rewards, OnlyCurrenciesAndPowerUpsDoubleAndEveryRewardCallsBack) {
     }
 }
 
+TEST_F(Rewards, OneBelowZeroAsAnEditedSaveMayHoldTakesNothing) {
+    for (const auto& [type, id, counted] : {std::tuple{"currency", SOFT, SOFT},
+                                            {"powerup", "PowerUp_NoBurn", "PowerUp_NoBurn"},
+                                            {"appliance", "one_pan", "one_pan"},
+                                            {"worldToken", "Key", "one_KeyCount"}}) {
+        SCOPED_TRACE(id);
+        const int64_t before = Balance(counted) + Count(counted);
+        Make(type, id, -1000)->ApplyReward(true);
+        EXPECT_EQ(Balance(counted) + Count(counted), before);
+    }
+    EXPECT_EQ(log.Count("an amount to add is never below zero"), 4);
+}
+
 TEST_F(Rewards, OldAndShortFormsAreWrittenBackInFull) {
     for (
         const auto& [read, written] : {

@@ -32,6 +32,14 @@ TEST_F(Wallet, EveryChangeReachesItsListenersAndItsMetric) {
     EXPECT_EQ(Balance(HARD), 0);
 }
 
+TEST_F(Wallet, ANegativePriceNeitherPaysThePlayerNorFails) {
+    Data().SetCurrency(HARD, 10);
+    Data().RemoveCurrency(HARD, -5);
+    EXPECT_EQ(Balance(HARD), 10);
+    EXPECT_TRUE(Data().MakePurchase(DataManager::Cost{{HARD, -5}}));
+    EXPECT_EQ(Balance(HARD), 10);
+}
+
 TEST_F(Wallet, AnIncreaseStopsAtItsLimit) {
     struct Case {
         int64_t held, amount, limit, possible, after;
@@ -70,7 +78,8 @@ TEST_F(Wallet, GemsStandInForMissingCoins) {
          {Case{"100", 300, 1000, 0, 300, 7, MixedCurrency}, Case{"250", 300, 1000, 0, 250, 3, MixedCurrency},
           Case{"100", 1000, 1000, 0, 1000, 0, OnlySoft}, Case{"100", 50, 100, 0, 0, 1, OnlyHard},
           Case{"100", 0, 0, 50, 0, 50, OnlyHard}, Case{"100", 0, 0, 0, 0, 0, None},
-          Case{"0", 300, 1000, 0, 1000, 0, OnlySoft}, Case{"lots", 300, 1000, 0, 300, 7, MixedCurrency}}) {
+          Case{"0", 300, 1000, 0, 1000, 0, OnlySoft}, Case{"lots", 300, 1000, 0, 300, 7, MixedCurrency},
+          Case{"-250", 300, 1000, 0, 300, 7, MixedCurrency}}) {
         SCOPED_TRACE(Format("{0} of {1} at {2}", c.balance, c.soft, c.conversion));
         SetRemoteValue("hardToSoftConversion", c.conversion);
         PassTime(2 * HOUR);
@@ -154,10 +163,14 @@ TEST_F(Store, ALevelsOfferIsServedOnce) {
 TEST_F(Store, ARemoteCatalogueReplacesTheOldOneUnlessItIsMalformed) {
     const auto catalogue = [] { return IDsOf(EntitiesOf(Data().Products())); };
     SetRemoteValue("productData", R"([{"id": "new", "products": [], "cost": {}}, {"id": "a", "type": "Barter"},
-                                      {"id": "b", "group": "Nowhere"}])");
+                                      {"id": "b", "group": "Nowhere"},
+                                      {"id": "debt", "products": [{"id": "hard_currency", "amount": -500}], "cost": {}},
+                                      {"id": "gift", "products": [], "cost": {"currency": "hard_currency", "amount": -5}}])");
     StartServices();
     EXPECT_THAT(catalogue(), ElementsAre("new"));
     EXPECT_TRUE(log.Contains("No class could be matched for the product type: Barter"));
+    EXPECT_TRUE(log.Contains("Skipping product number 4: it pays out -500 hard_currency, below zero"));
+    EXPECT_TRUE(log.Contains("Skipping product number 5: it costs -5 hard_currency, below zero"));
 
     SetRemoteValue("productData", "[{");
     Restart();
@@ -168,16 +181,23 @@ TEST_F(Store, ARemoteCatalogueReplacesTheOldOneUnlessItIsMalformed) {
 
 TEST_F(Store, TheStartingCurrencyIsGrantedOnceAndWholeOrNotAtAll) {
     StartServices();
-    for (const auto& [value, gain] :
-         {std::pair(R"({"soft_currency": 1000, "hard_currency": 20})", 1000),
-          std::pair(R"({"soft_currency": 1000, "hard_currency": "many"})", 0), std::pair("[1, 2]", 0)}) {
-        SCOPED_TRACE(value);
+    struct Case {
+        const char* value;
+        int64_t soft, hard;
+    };
+    for (const Case c : {Case{R"({"soft_currency": 1000, "hard_currency": 20})", 1000, 20},
+                         {R"({"soft_currency": 1000, "hard_currency": "many"})", 0, 0},
+                         {R"({"soft_currency": 1000, "hard_currency": -20})", 0, 0},
+                         {"[1, 2]", 0, 0}}) {
+        SCOPED_TRACE(c.value);
         Data().RemovePlayerFlag("hasClaimedStartingCurrency");
         Data().SetCurrency(SOFT, 0);
-        SetRemoteValue("startingCurrency", value);
+        Data().SetCurrency(HARD, 0);
+        SetRemoteValue("startingCurrency", c.value);
         Restart();
         PassTime(HOUR);
-        EXPECT_EQ(Balance(SOFT), gain);
+        EXPECT_EQ(Balance(SOFT), c.soft);
+        EXPECT_EQ(Balance(HARD), c.hard);
         EXPECT_TRUE(Data().HasPlayerFlag("hasClaimedStartingCurrency"));
     }
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/assets/assets.h"
 #include "engine/core/files.h"
 #include "platform/local/local_notifications.h"
@@ -85,6 +87,21 @@ TEST_F(Reminders, DamagedFilesLeaveThemOff) {
     Start();
     EXPECT_FALSE(manager->NotificationsEnabled());
     EXPECT_EQ(log.Count("damaged file"), 2);
+}
+
+TEST_F(Reminders, AChoiceThatCannotBeWrittenYetIsWrittenOnceItCan) {
+    const std::string statePath = dataFolder / "NotificationData.json";
+    // A folder in the place of the temporary file makes every write fail.
+    ASSERT_TRUE(Files::CreateFolder(statePath + ".tmp"));
+    manager->EnableNotifications();
+    RunSeconds(1);
+    EXPECT_FALSE(Files::Exists(statePath));
+    EXPECT_EQ(log.Count("Cannot write"), 1);
+
+    std::filesystem::remove(statePath + ".tmp");
+    RunSeconds(6);
+    Start();
+    EXPECT_TRUE(manager->NotificationsEnabled());
 }
 
 TEST(ReminderTimes, AnHourOfTheDayIsTodayUntilItHasStruckLocally) {

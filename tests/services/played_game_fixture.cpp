@@ -23,15 +23,6 @@ void PlayedGameFixture::Play(std::initializer_list<const char*> lines) {
     }
 }
 
-std::string PlayedGameFixture::TextAt(std::string_view path) const {
-    const KeyedRecord dump = driver->Dump();
-    for (const JsonValue& entry : dump.ListAt("texts")) {
-        const KeyedRecord& text = entry.AsRecord();
-        if (text.Get<std::string>("path").ends_with(path)) return text.Get<std::string>("text");
-    }
-    return {};
-}
-
 std::vector<KeyedRecord> PlayedGameFixture::LogLines(std::string_view file) const {
     std::vector<KeyedRecord> lines;
     for (const auto& line : Split(Files::Read(dataFolder / file).value_or(""), "\n", EmptyParts::Drop))

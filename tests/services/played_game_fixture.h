@@ -13,7 +13,7 @@ public:
     /// Carries out driver commands. A failed one throws, naming itself and what was on screen.
     void Play(std::initializer_list<const char*> lines);
     /// What the first text whose path ends so shows; empty when none is in view.
-    std::string TextAt(std::string_view path) const;
+    std::string TextAt(std::string_view path) const { return driver->TextAt(path); }
     /// Each line of a log in the data folder.
     std::vector<KeyedRecord> LogLines(std::string_view file) const;
 

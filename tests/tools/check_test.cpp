@@ -1,10 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
-#include "check/checks.h"
-#include "engine/core/files.h"
-#include "support/engine_fixture.h"
+#include "support/content_copy_fixture.h"
 
 using testing::AllOf;
 using testing::Contains;
@@ -12,24 +8,11 @@ using testing::HasSubstr;
 
 namespace {
 
-/// A copy of the shipped content to spoil.
-class Check : public testing::Test, public EngineFixture {
+class Check : public ContentCopyFixture {
 protected:
-    Check() {
-        namespace fs = std::filesystem;
-        for (const auto& entry : fs::directory_iterator(setup.assetsFolder)) {
-            const std::string name = entry.path().filename();
-            if (name == "data" || name == "text") {
-                fs::copy(entry, copy / name, fs::copy_options::recursive);
-            } else {
-                fs::create_symlink(fs::absolute(entry), copy / name);
-            }
-        }
-    }
-
     /// Changes the record with that id in the list, or the file's own record when there is no list.
     void Spoil(const std::string& file, const std::string& list, const std::string& id, std::string_view changes) {
-        KeyedRecord root = Json::ParseRecord(Files::Read(copy / file).value());
+        KeyedRecord root = Read(file);
         if (list.empty()) {
             root.SetAll(Json::ParseRecord(changes));
         } else {
@@ -40,23 +23,14 @@ protected:
             record->SetAll(Json::ParseRecord(changes));
             root.Set(list, records);
         }
-        ASSERT_TRUE(Files::Write(copy / file, Json::Write(root)));
+        Write(file, root);
     }
 
     void Remove(const std::string& file, const std::string& key) {
-        KeyedRecord root = Json::ParseRecord(Files::Read(copy / file).value());
+        KeyedRecord root = Read(file);
         ASSERT_TRUE(root.Remove(key)) << key;
-        ASSERT_TRUE(Files::Write(copy / file, Json::Write(root)));
+        Write(file, root);
     }
-
-    Findings Run() {
-        StopEngine();
-        setup.assetsFolder = copy.Path();
-        StartEngine();
-        return CheckContent();
-    }
-
-    TemporaryFolder copy;
 };
 
 constexpr auto DINER = "data/worlds/diner.json";

@@ -1,10 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
-#include "check/checks.h"
-#include "engine/core/files.h"
-#include "support/engine_fixture.h"
+#include "support/content_copy_fixture.h"
 
 using testing::AllOf;
 using testing::Contains;
@@ -13,27 +9,9 @@ using testing::Not;
 
 namespace {
 
-namespace fs = std::filesystem;
-
 /// The shipped content with tutorials and worlds of its own.
-class TutorialCheck : public testing::Test, public EngineFixture {
+class TutorialCheck : public ContentCopyFixture {
 protected:
-    TutorialCheck() {
-        for (const auto& entry : fs::directory_iterator(setup.assetsFolder)) {
-            const std::string name = entry.path().filename();
-            if (name == "data") {
-                fs::copy(entry, copy / name, fs::copy_options::recursive);
-            } else {
-                fs::create_symlink(fs::absolute(entry), copy / name);
-            }
-        }
-    }
-
-    KeyedRecord Read(const std::string& file) const { return Json::ParseRecord(Files::Read(copy / file).value()); }
-    void Write(const std::string& file, const KeyedRecord& record) const {
-        ASSERT_TRUE(Files::Write(copy / file, Json::Write(record)));
-    }
-
     /// Changes one step of a segment of the tutorials.
     void SpoilStep(const std::string& segmentID, size_t step, std::string_view changes) {
         KeyedRecord tutorials = Read("data/tutorials.json");
@@ -47,15 +25,6 @@ protected:
         tutorials.Set("tutorialSegments", segments);
         Write("data/tutorials.json", tutorials);
     }
-
-    Findings Run() {
-        StopEngine();
-        setup.assetsFolder = copy.Path();
-        StartEngine();
-        return CheckContent();
-    }
-
-    TemporaryFolder copy;
 };
 
 TEST_F(TutorialCheck, NamesTheSegmentAndStepOfEachFault) {
@@ -70,7 +39,7 @@ TEST_F(TutorialCheck, NamesTheSegmentAndStepOfEachFault) {
         {"BasicCooking", 4, R"({"targetObject": "FridgeSlot9"})", "no fridge slot 9"},
         {"BasicCooking", 5, R"({"targetObject": ""})", "needs a \"targetObject\""},
         {"Trash", 1, R"({"extraInfo": {"burntIngredient": "burnt_toast"}})", "no ingredients \"burnt_toast\""},
-        {"Coffee", 1, R"({"extraInfo": {"orderID": "coffee", "slotID": "CustomerSlot3"}})", "no seat 3"},
+        {"Coffee", 1, R"({"extraInfo": {"orderID": "coffee", "slotID": "CustomerSlot5"}})", "no seat 5"},
         {"MapIntro", 1, R"({"targetObject": "diner_node_99"})", "the node \"diner_node_99\""},
         {"Key&LockTutorial", 0,
          R"({"extraInfo": {"stepID": "GateTutorial", "lockDialogue": {"dialogue": "Tutorial_Gate"}}})",

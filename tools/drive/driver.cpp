@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/game.h"
+#include "drive/driven_device.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
@@ -33,6 +34,7 @@ Driver::Driver(Options options)
       engine(WithClock(options.setup, clock)),
       errorsBefore(Log::ErrorCount()) {
     display.SyncScreen();
+    Platform::Get().device = std::make_shared<DrivenDevice>(Platform::Get().device);
     SetNetwork(!options.offline);
     options.start ? options.start() : StartGame();
 }

@@ -84,6 +84,8 @@ public:
     std::vector<std::string> PopupIDs() const;
     void SaveScreenshot(const std::string& file);
     KeyedRecord Dump() const;
+    /// What the first showing text on that path says, as `Dump` lists it; empty when none is.
+    std::string TextAt(std::string_view path) const;
     /// {"switches": [{"path", "on"}]}: each switch that is on show, and how it stands.
     KeyedRecord Switches() const;
     KeyedRecord Stats();

@@ -38,6 +38,10 @@ std::optional<HitTest::Tappable> FindInTree(SceneObject& object, std::string_vie
     return std::nullopt;
 }
 
+bool IsShowing(const Text& text) {
+    return text.IsEnabled() && !text.GetText().empty();
+}
+
 double Percentile(std::vector<float> values, size_t percent) {
     if (values.empty()) return 0;
     const auto nth = values.begin() + ptrdiff_t((values.size() - 1) * percent / 100);
@@ -83,12 +87,19 @@ KeyedRecord Driver::Dump() const {
     }
     JsonList texts;
     for (const auto& text : Scenes::Get().FindComponents<Text>()) {
-        if (!text->IsEnabled() || text->GetText().empty()) continue;
+        if (!IsShowing(*text)) continue;
         texts.emplace_back(KeyedRecord{{"path", text->Object().Path()}, {"text", text->GetText()}});
     }
     std::string scene = SceneName();
     if (const auto active = Scenes::Get().ActiveScene(); scene.empty() && active) scene = active->Name();
     return {{"scene", scene}, {"popups", PopupIDs()}, {"tappable", tappable}, {"texts", texts}};
+}
+
+std::string Driver::TextAt(std::string_view path) const {
+    for (const auto& text : Scenes::Get().FindComponents<Text>()) {
+        if (IsShowing(*text) && text->Object().Path().ends_with(path)) return text->GetText();
+    }
+    return {};
 }
 
 KeyedRecord Driver::Switches() const {

@@ -49,7 +49,8 @@ void Monkey::Act() {
     };
     int roll = chance.Range(0, 100);
     for (const Move& move : MOVES) {
-        if ((roll -= move.weight) < 0) return (this->*move.make)();
+        roll -= move.weight;
+        if (roll < 0) return (this->*move.make)();
     }
 }
 

@@ -126,7 +126,7 @@ void Flag(Call& call) {
 
 void Give(Call& call) {
     const std::string itemID(call.Word());
-    PlayerState(call).AddInventoryItems(itemID, TruncateTo<int64_t>(call.Number()));
+    PlayerState(call).ModifyInventoryItemCount(itemID, TruncateTo<int64_t>(call.Number()));
 }
 
 void Analytics(Call& call) {

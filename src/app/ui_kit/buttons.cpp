@@ -68,7 +68,8 @@ Part<::Button> RoundButton(Node parent, std::string name, std::string_view icon,
 
 Part<::Button> MenuButton(Node parent, std::string name, std::string_view icon, std::string key, Tone tone) {
     const auto button = WithIcon(TonedButton(parent, std::move(name), "Round", tone), icon, {156, 169}, 0.66f);
-    Label(FaceOf(button), std::move(key), OUTLINED_SMALL).Size(196, 44).CentredAt(BOTTOM, {0, 12});
+    // Narrower than the row's pitch, so that a long name shrinks before it runs into its neighbour's.
+    Label(FaceOf(button), std::move(key), OUTLINED_SMALL).Size(180, 44).CentredAt(BOTTOM, {0, 12});
     return button;
 }
 

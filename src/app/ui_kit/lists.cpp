@@ -8,33 +8,40 @@ namespace kit {
 
 namespace {
 
-/// Shows, along a list's right or bottom edge, which part of it is in view.
+/// Shows, along a list's right or bottom edge, that it scrolls and which part of it is in view: a thumb on a track.
 class ScrollThumb : public LayoutController {
 public:
-    ScrollThumb(Ref<ScrollView> list, Ref<Image> thumb) : list(list), thumb(thumb) {
+    ScrollThumb(Ref<ScrollView> list, Ref<Image> track, Ref<Image> thumb) : list(list), track(track), thumb(thumb) {
         list->OnScrolled.Add(this, &ScrollThumb::PlaceChildren);
     }
 
     void PlaceChildren() override {
-        constexpr float THICKNESS = 8, END_GAP = 20, SHORTEST = 60;
+        constexpr float THICKNESS = 10, END_GAP = 20, SHORTEST = 60;
         const float hidden = list->ContentLength() - list->ViewLength();
+        track->SetEnabled(hidden > 1);
         thumb->SetEnabled(hidden > 1);
         if (hidden <= 1) return;
 
-        const float track = list->ViewLength() - 2 * END_GAP;
-        const float length = std::max(SHORTEST, track * list->ViewLength() / list->ContentLength());
-        const float start = END_GAP + (track - length) * Clamp01(list->Offset() / hidden);
-        const Rect view = GetRectTransform().LocalRect();
-        const bool row = list->GetAxis() == Axis::Horizontal;
-        const Vec2 size = row ? Vec2(length, THICKNESS) : Vec2(THICKNESS, length);
-        const Vec2 centre =
-            row ? view.min + Vec2(start + length / 2, THICKNESS) : view.max - Vec2(THICKNESS, start + length / 2);
-        thumb->Object().SetLocalPosition(centre);
-        thumb->GetRectTransform().SetSize(size);
+        const float length = list->ViewLength() - 2 * END_GAP;
+        const float thumbLength = std::max(SHORTEST, length * list->ViewLength() / list->ContentLength());
+        const float start = END_GAP + (length - thumbLength) * Clamp01(list->Offset() / hidden);
+        Place(*track, END_GAP, length, THICKNESS);
+        Place(*thumb, start, thumbLength, THICKNESS);
     }
 
 private:
+    void Place(Image& bar, float start, float length, float thickness) const {
+        const Rect view = GetRectTransform().LocalRect();
+        const bool row = list->GetAxis() == Axis::Horizontal;
+        const Vec2 size = row ? Vec2(length, thickness) : Vec2(thickness, length);
+        const Vec2 centre =
+            row ? view.min + Vec2(start + length / 2, thickness) : view.max - Vec2(thickness, start + length / 2);
+        bar.Object().SetLocalPosition(centre);
+        bar.GetRectTransform().SetSize(size);
+    }
+
     Ref<ScrollView> list;
+    Ref<Image> track;
     Ref<Image> thumb;
 };
 
@@ -51,7 +58,9 @@ RectTransform& AsContent(Node content, Axis axis) {
 
 void Finish(Ref<ScrollView> list) {
     if (list->GetAxis() == Axis::Horizontal) list->SetShortAlignment(0.5f);
-    list->Object().AddComponent<ScrollThumb>(list, Surface(list, "Thumb", "atlas_ui/Rounded", INK.WithAlpha(0.35f)));
+    const auto track = Surface(list, "Track", "atlas_ui/Rounded", INK.WithAlpha(0.12f));
+    const auto thumb = Surface(list, "Thumb", "atlas_ui/Rounded", INK.WithAlpha(0.5f));
+    list->Object().AddComponent<ScrollThumb>(list, track, thumb);
 }
 
 Part<ScrollView> Scrolling(Node view, Node content, Axis axis) {

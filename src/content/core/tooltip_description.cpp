@@ -9,18 +9,21 @@ TooltipDescription::TooltipDescription(const EntityData& entity)
     : TooltipDescription(entity.DisplayName(), entity.Description()) {}
 
 TooltipDescription::TooltipDescription(std::string title, std::string body, std::string buttonLabel)
-    : title(std::move(title)), body(std::move(body)), buttonLabel(std::move(buttonLabel)) {}
+    : title(std::move(title)), body(std::move(body)), buttonLabel(std::move(buttonLabel)), readyToShow(true) {}
 
 std::string TooltipDescription::Title() const {
+    if (readyToShow) return title;
     return TranslateOrWarn(title, "Unable to find a localization key {0} for title of this tooltip description {1}",
                            id);
 }
 
 std::string TooltipDescription::Body() const {
+    if (readyToShow) return body;
     return TranslateOrWarn(body, "Unable to find a localization key {0} for body of this tooltip description {1}", id);
 }
 
 std::string TooltipDescription::ButtonLabel() const {
+    if (readyToShow) return buttonLabel;
     return TranslateOrWarn(
         buttonLabel, "Unable to find a localization key {0} for buttone label of this tooltip description {1}", id);
 }

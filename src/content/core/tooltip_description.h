@@ -14,7 +14,7 @@ public:
     explicit TooltipDescription(const EntityData& entity);
     TooltipDescription(std::string title, std::string body, std::string buttonLabel = {});
 
-    /// Each is translated.
+    /// Keys are translated; texts that are ready to show are shown as they are.
     std::string Title() const;
     std::string Body() const;
     std::string ButtonLabel() const;
@@ -26,6 +26,7 @@ private:
     std::string title;
     std::string body;
     std::string buttonLabel;
+    bool readyToShow = false;
 };
 
 /// Something that the shared tooltip can explain.

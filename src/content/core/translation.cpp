@@ -7,6 +7,20 @@
 
 using namespace Corvane;
 
+namespace {
+
+constexpr auto DECIMAL_MARK_LOCKEY = "Number_Decimal";
+constexpr auto GROUP_MARK_LOCKEY = "Number_Group";
+constexpr auto PERCENT_SIGN_LOCKEY = "Number_Percent";
+
+/// A language without the key keeps the default symbol, never shows the key.
+std::string Symbol(const std::string& key, std::string fallback) {
+    std::string symbol = Translate(key);
+    return symbol == key ? fallback : symbol;
+}
+
+} // namespace
+
 std::string Translate(const std::string& key) {
     return ServiceLocator::Get<DataManager>()->GetTranslation(key, "");
 }
@@ -17,4 +31,15 @@ std::string TranslateOrWarn(const std::string& key, std::string_view warningForm
 
 std::string TranslateTip(const std::string& key) {
     return Format(Translate(PNConstants::TIP_FORMATTER_KEY), key.empty() ? "" : Translate(key));
+}
+
+NumberSymbols LanguageNumberSymbols() {
+    const NumberSymbols standard;
+    return {.decimal = Symbol(DECIMAL_MARK_LOCKEY, standard.decimal),
+            .group = Symbol(GROUP_MARK_LOCKEY, standard.group),
+            .percent = Symbol(PERCENT_SIGN_LOCKEY, standard.percent)};
+}
+
+std::string TranslateNumber(const FormatArgument& number, std::string_view style) {
+    return FormatNumber(number, style, LanguageNumberSymbols());
 }

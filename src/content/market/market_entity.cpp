@@ -30,7 +30,7 @@ int64_t MarketEntity::GetDeliveryTime() const {
 std::string MarketEntity::DescribePurchase(const char* unlockKey, const char* upgradeKey, float upgradeBonus) const {
     if (!IsUnlocked()) return Format(Translate(unlockKey), DisplayName());
     return Format(Translate(upgradeKey), DisplayName(),
-                  FormatNumber(upgradeBonus, PNConstants::UPGRADE_BONUS_FORMATTER));
+                  TranslateNumber(upgradeBonus, PNConstants::UPGRADE_BONUS_FORMATTER));
 }
 
 void MarketEntity::ReadMarketKeys(const KeyedRecord& record) {

@@ -9,6 +9,7 @@
 
 #include "engine/json/json_value.h"
 #include "framework/serialization/serializable.h"
+#include "framework/serialization/serialization_utils.h"
 
 /// The quantities that a rule can count.
 namespace RuleTypes {
@@ -27,16 +28,12 @@ inline constexpr std::string_view VALUE_TYPE_VALUE = std::same_as<Number, float>
                                                      : std::same_as<Number, int64_t> ? "long"
                                                                                      : "int";
 
-/// One rule of a level: a quantity, a limit and what it means to reach it. The kitchen makes a tracker for each.
-class AbstractLevelRule : public Corvane::ISerializable {
+/// What a rule and the report of it share: the quantity, what reaching it means, and the kind of number it is counted
+/// in. Both are stored under the same three keys.
+class RuleHeading : public Corvane::ISerializable {
 public:
     /// A goal to reach, a restriction that fails the level, or a limit that ends its intake.
     enum class RuleCondition { None, Victory, Failure, Limit };
-
-    /// Builds the kind that each record's "limitType" names. An unknown one is logged and left out.
-    static std::vector<std::shared_ptr<AbstractLevelRule>> DeserializeLevelRules(
-        const std::vector<KeyedRecord>& records);
-    static JsonList SerializeLevelRule(const std::vector<std::shared_ptr<AbstractLevelRule>>& rules);
 
     const std::string& RuleType() const { return ruleType; }
     RuleCondition Condition() const { return condition; }
@@ -46,12 +43,37 @@ public:
     void Deserialize(const KeyedRecord& record) override;
 
 protected:
-    AbstractLevelRule() = default;
-    AbstractLevelRule(std::string ruleType, RuleCondition condition);
+    RuleHeading() = default;
+    RuleHeading(std::string ruleType, RuleCondition condition);
+
+    /// Builds `Kind<Number>` from the record for the number that its "limitType" names; null for any other.
+    template <template <class> class Kind, class Base>
+    static std::shared_ptr<Base> CreateByValueType(const KeyedRecord& record, std::string_view valueType);
 
 private:
     std::string ruleType;
     RuleCondition condition = RuleCondition::None;
+};
+
+template <template <class> class Kind, class Base>
+std::shared_ptr<Base> RuleHeading::CreateByValueType(const KeyedRecord& record, std::string_view valueType) {
+    using Corvane::SerializationUtils::CreateSharedObject;
+    if (valueType == VALUE_TYPE_VALUE<int32_t>) return CreateSharedObject<Kind<int32_t>>(record);
+    if (valueType == VALUE_TYPE_VALUE<int64_t>) return CreateSharedObject<Kind<int64_t>>(record);
+    if (valueType == VALUE_TYPE_VALUE<float>) return CreateSharedObject<Kind<float>>(record);
+    return nullptr;
+}
+
+/// One rule of a level: a quantity, a limit and what it means to reach it. The kitchen makes a tracker for each.
+class AbstractLevelRule : public RuleHeading {
+public:
+    /// Builds the kind that each record's "limitType" names. An unknown one is logged and left out.
+    static std::vector<std::shared_ptr<AbstractLevelRule>> DeserializeLevelRules(
+        const std::vector<KeyedRecord>& records);
+    static JsonList SerializeLevelRule(const std::vector<std::shared_ptr<AbstractLevelRule>>& rules);
+
+protected:
+    using RuleHeading::RuleHeading;
 };
 
 /// A rule with its limit, in the kind of number that its quantity is counted in.
@@ -66,13 +88,13 @@ public:
     std::string_view ValueType() const override { return VALUE_TYPE_VALUE<Number>; }
 
     KeyedRecord Serialize() const override {
-        KeyedRecord record = AbstractLevelRule::Serialize();
+        KeyedRecord record = RuleHeading::Serialize();
         record.Set("limit", limit);
         return record;
     }
 
     void Deserialize(const KeyedRecord& record) override {
-        AbstractLevelRule::Deserialize(record);
+        RuleHeading::Deserialize(record);
         limit = record.Get("limit", limit);
     }
 

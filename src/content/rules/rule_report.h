@@ -5,29 +5,15 @@
 class AbstractRuleInstance;
 
 /// Where one rule stood when a level report was made.
-class AbstractRuleReport : public Corvane::ISerializable {
+class AbstractRuleReport : public RuleHeading {
 public:
-    using RuleCondition = AbstractLevelRule::RuleCondition;
-
     /// Builds the kind that "limitType" names. An unknown one is logged and gives null.
     static std::shared_ptr<AbstractRuleReport> CreateRuleReport(const KeyedRecord& record);
     /// Freezes a tracker of the running level. Defined beside the trackers.
     static std::shared_ptr<AbstractRuleReport> CreateRuleReport(const AbstractRuleInstance& tracker);
 
-    const std::string& RuleType() const { return ruleType; }
-    RuleCondition Condition() const { return condition; }
-    virtual std::string_view ValueType() const = 0;
-
-    KeyedRecord Serialize() const override;
-    void Deserialize(const KeyedRecord& record) override;
-
 protected:
-    AbstractRuleReport() = default;
-    AbstractRuleReport(std::string ruleType, RuleCondition condition);
-
-private:
-    std::string ruleType;
-    RuleCondition condition = RuleCondition::None;
+    using RuleHeading::RuleHeading;
 };
 
 /// A rule's target and the amount achieved, in the kind of number that its quantity is counted in.
@@ -43,13 +29,13 @@ public:
     std::string_view ValueType() const override { return VALUE_TYPE_VALUE<Number>; }
 
     KeyedRecord Serialize() const override {
-        KeyedRecord record = AbstractRuleReport::Serialize();
+        KeyedRecord record = RuleHeading::Serialize();
         record.SetAll({{"target", targetValue}, {"achieved", achievedValue}});
         return record;
     }
 
     void Deserialize(const KeyedRecord& record) override {
-        AbstractRuleReport::Deserialize(record);
+        RuleHeading::Deserialize(record);
         targetValue = record.Get<Number>("target");
         achievedValue = record.Get<Number>("achieved");
     }

@@ -2,6 +2,7 @@
 
 #include "content/core/compare.h"
 #include "content/store/featured_product_data.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "framework/core/service_locator.h"
 #include "framework/serialization/serialization_utils.h"
@@ -86,6 +87,8 @@ KeyedRecord GameCurrencyProductData::Serialize() const {
 void GameCurrencyProductData::Deserialize(const KeyedRecord& record) {
     AbstractPremiumProductData::Deserialize(record);
     cost = CreateSerializedObject<CurrencyAmount>(record, "cost");
+    // The purchase would be free, with a price of less than nothing on its button.
+    if (cost.Amount() < 0) throw JsonError(Format("it costs {0} {1}, below zero", cost.Amount(), cost.CurrencyID()));
 }
 
 const std::string& RealMoneyProductData::FormattedPrice() const {

@@ -39,7 +39,7 @@ std::string LevelAdBonusData::GetBonusButtonString() const {
             if (Corvane::MathUtils::Approximately(adAmount, DOUBLE_REWARD_VALUE)) return Translate(DOUBLE_CASH_LOC_KEY);
             return Format(Translate(PERCENT_BONUS_LOC_FORMATTER), RoundTo(adAmount * 100));
         case AdBonusType::AdStatic:
-            return Format(Translate(STATIC_BONUS_LOC_FORMATTER), FormatNumber(RoundTo(adAmount), "n0"));
+            return Format(Translate(STATIC_BONUS_LOC_FORMATTER), TranslateNumber(RoundTo(adAmount), "n0"));
         case AdBonusType::AdDouble: return Translate(DOUBLE_CASH_LOC_KEY);
     }
     LogUnknownType();

@@ -91,8 +91,6 @@ public:
     std::shared_ptr<LockData> GetLockByID(const std::string& lockID) const;
 
     std::vector<std::string> GetLevelIDs() const;
-    List<OrderData> GetOrders() const;
-    List<CustomerSkinData> GetCustomerSkins() const;
     List<RecipeData> GetRecipes() const;
     List<ApplianceData> GetAllApplianceData() const;
     List<ApplianceData> GetMarketAppliances() const;

@@ -57,14 +57,6 @@ std::vector<std::string> WorldData::GetLevelIDs() const {
     return ids;
 }
 
-WorldData::List<OrderData> WorldData::GetOrders() const {
-    return EntitiesOf(worldOrders);
-}
-
-WorldData::List<CustomerSkinData> WorldData::GetCustomerSkins() const {
-    return EntitiesOf(customerSkins);
-}
-
 WorldData::List<RecipeData> WorldData::GetRecipes() const {
     return EntitiesOf(worldRecipes);
 }

@@ -38,10 +38,6 @@ std::vector<std::string> Skeleton::SkinNames() const {
     return names;
 }
 
-std::string Skeleton::SkinName() const {
-    return data->skins.empty() ? "" : data->skins[skin].name;
-}
-
 void Skeleton::SetSkin(std::string_view name) {
     const auto index = IndexOf(data->skins, name, &SkeletonData::Skin::name);
     if (!index) return Log::Error("The skeleton has no skin \"{0}\".", name);

@@ -36,7 +36,6 @@ public:
     static Skeleton* On(const SceneObject& object);
 
     std::vector<std::string> SkinNames() const;
-    std::string SkinName() const;
     void SetSkin(std::string_view name);
 
     Colour GetColour() const { return colour; }

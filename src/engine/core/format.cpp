@@ -61,7 +61,7 @@ std::string FixedDigits(Number number, const NumberStyle& style) {
     }
 }
 
-std::string Arrange(std::string_view digits, const NumberStyle& style) {
+std::string Arrange(std::string_view digits, const NumberStyle& style, const NumberSymbols& symbols) {
     const bool negative = digits.starts_with('-');
     digits.remove_prefix(negative ? 1 : 0);
     const size_t point = std::min(digits.find('.'), digits.size());
@@ -70,13 +70,24 @@ std::string Arrange(std::string_view digits, const NumberStyle& style) {
 
     if (whole == "0") whole.clear();
     if (whole.size() < style.leastWholeDigits) whole.insert(0, style.leastWholeDigits - whole.size(), '0');
-    for (size_t at = whole.size(); style.grouped && at > 3;) whole.insert(at -= 3, ",");
+    for (size_t at = whole.size(); style.grouped && at > 3;) whole.insert(at -= 3, symbols.group);
     while (decimals.size() > style.leastDecimals && decimals.ends_with('0')) decimals.remove_suffix(1);
-    return fmt::format("{}{}{}{}{}", negative ? "-" : "", whole, decimals.empty() ? "" : ".", decimals,
-                       style.percent ? "%" : "");
+    return fmt::format("{}{}{}{}{}", negative ? "-" : "", whole, decimals.empty() ? "" : symbols.decimal, decimals,
+                       style.percent ? symbols.percent : "");
 }
 
-std::optional<std::string> Fill(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
+/// The shortest exact text of a number, with the language's decimal mark.
+template <class Number>
+std::string Plain(Number number, const NumberSymbols& symbols) {
+    std::string text = fmt::format("{}", number);
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (const size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, symbols.decimal);
+    }
+    return text;
+}
+
+std::optional<std::string> Fill(std::string_view pattern, std::initializer_list<FormatArgument> arguments,
+                                const NumberSymbols& symbols) {
     std::string text;
     for (size_t brace; (brace = pattern.find_first_of("{}")) != std::string_view::npos;) {
         text += pattern.substr(0, brace);
@@ -92,7 +103,7 @@ std::optional<std::string> Fill(std::string_view pattern, std::initializer_list<
         const size_t colon = std::min(item.find(':'), item.size());
         const auto index = ParseNumber<uint32_t>(item.substr(0, colon));
         if (!index || *index >= arguments.size()) return std::nullopt;
-        text += FormatNumber(arguments.begin()[*index], item.substr(std::min(colon + 1, item.size())));
+        text += FormatNumber(arguments.begin()[*index], item.substr(std::min(colon + 1, item.size())), symbols);
         pattern.remove_prefix(close + 1);
     }
     return text.append(pattern);
@@ -100,19 +111,22 @@ std::optional<std::string> Fill(std::string_view pattern, std::initializer_list<
 
 } // namespace
 
-std::string FormatNumber(const FormatArgument& number, std::string_view style) {
+std::string FormatNumber(const FormatArgument& number, std::string_view style, const NumberSymbols& symbols) {
     return std::visit(
         [&]<class Value>(Value value) {
             if constexpr (std::is_arithmetic_v<Value>) {
-                if (const auto parsed = ParseStyle(style)) return Arrange(FixedDigits(value, *parsed), *parsed);
+                if (const auto parsed = ParseStyle(style))
+                    return Arrange(FixedDigits(value, *parsed), *parsed, symbols);
+                return Plain(value, symbols);
             }
             return fmt::format("{}", value);
         },
         number.value);
 }
 
-std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
-    if (auto text = Fill(pattern, arguments)) return std::move(*text);
+std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments,
+                       const NumberSymbols& symbols) {
+    if (auto text = Fill(pattern, arguments, symbols)) return std::move(*text);
     Log::Error("Malformed format text: {0}", pattern);
     return std::string(pattern);
 }

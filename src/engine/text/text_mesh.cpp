@@ -12,7 +12,8 @@ namespace {
 /// Below this size in pixels, glyphs start on half pixels too, or their spacing would look uneven.
 constexpr float SMALL_SIZE = 30;
 
-float RoundTo(float step, float value) {
+/// The nearest multiple of the step, halves away from 0: this is placement on pixels, not game arithmetic.
+float SnapTo(float step, float value) {
     return std::round(value / step) * step;
 }
 
@@ -23,16 +24,16 @@ public:
           mesh(mesh),
           fontSize(source.layout.FontSize()),
           scale(std::min(source.scale, GlyphAtlas::MAX_SIZE / fontSize)),
-          pixelSize(std::max(1.0f, RoundTo(0.25f, fontSize * scale))),
+          pixelSize(std::max(1.0f, SnapTo(0.25f, fontSize * scale))),
           styleToPixels(scale * fontSize / source.style.size) {}
 
     void AddGlyphs(float outline, float drop, std::optional<Colour> colour) {
         ForEach(ShapedText::Item::Kind::Glyph, [&](const ShapedText::Item& item, const TextLayout::Character& place) {
             const Vec2 exact = (Vec2(place.quad.min.x, place.baseline) + item.offset * fontSize) * scale;
-            const float x = RoundTo(pixelSize < SMALL_SIZE ? 0.5f : 1, exact.x);
+            const float x = SnapTo(pixelSize < SMALL_SIZE ? 0.5f : 1, exact.x);
             const Vec2 pen(std::floor(x), std::round(exact.y) - std::round(drop * styleToPixels));
             const GlyphAtlas::Glyph& glyph =
-                atlas.Find({item.weight, item.glyph, pixelSize, RoundTo(0.125f, outline * styleToPixels), x - pen.x});
+                atlas.Find({item.weight, item.glyph, pixelSize, SnapTo(0.125f, outline * styleToPixels), x - pen.x});
             if (!glyph.page) return;
             mesh.AddTextured(glyph.page, {(pen + glyph.box.min) / scale, (pen + glyph.box.max) / scale}, glyph.uv,
                              colour.value_or(item.colour.value_or(source.colour)));

@@ -3,11 +3,14 @@
 #include "content/customers/customer_state.h"
 #include "content/customers/order_data.h"
 #include "content/world/level_data.h"
+#include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "kitchen/kitchen_services.h"
 #include "progression/data_manager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 using KitchenServices::Data;
 
@@ -18,7 +21,14 @@ float DrawPatience(const OrderData& order, const LevelData& level) {
     if (KitchenServices::IsOldWorld()) return drawn;
     // The more seats the chef has to look after, the longer everybody is willing to wait.
     const float allowance = Data().CustomerPatienceScalar() * static_cast<float>(level.OpenSeats() + 1);
-    return level.LevelPatienceScalar() * (drawn + drawn * allowance);
+    const float patience = level.LevelPatienceScalar() * (drawn + drawn * allowance);
+    // A remote scalar so large that the sum overflows would leave her patience no fraction of itself.
+    if (std::isfinite(patience)) return patience;
+    static bool reported = false;
+    if (!std::exchange(reported, true)) {
+        Log::Warning("A patience of {0} s is out of reach; customers wait as long as their orders say.", patience);
+    }
+    return drawn;
 }
 
 } // namespace

@@ -124,7 +124,8 @@ void KitchenUIController::HandleCustomersServedUpdate() {
 
 void KitchenUIController::HandleCurrencyEarnedUpdate() {
     const int64_t earned = currencyRule->CurrentAmount(), target = currencyRule->TargetAmount();
-    parts.currencyEarnedDisplay->Show(earned, target, Format(CURRENCY_EARNED_FORMATTER, earned, target));
+    parts.currencyEarnedDisplay->Show(earned, target,
+                                      FormatIn(LanguageNumberSymbols(), CURRENCY_EARNED_FORMATTER, earned, target));
 }
 
 void KitchenUIController::HandleCustomersSeatedUpdate() {

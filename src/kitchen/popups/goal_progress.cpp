@@ -1,6 +1,7 @@
 #include "kitchen/popups/goal_progress.h"
 
 #include "app/ui_kit/kit.h"
+#include "content/core/translation.h"
 #include "content/rules/rule_report.h"
 #include "engine/assets/assets.h"
 #include "engine/core/format.h"
@@ -30,7 +31,7 @@ void GoalProgress::Show(const AbstractRuleReport& goal) {
     const auto [achieved, target] = StandingOf(goal);
     Object().SetActive(true);
     goalImage->SetSprite(Assets::FindSprite(earning ? "atlas_icons/Icon_Soft" : "atlas_icons/Icon_Customer"));
-    progressBar->SetText(Format("{0:n0}/{1:n0}", achieved, target));
+    progressBar->SetText(FormatIn(LanguageNumberSymbols(), "{0:n0}/{1:n0}", achieved, target));
     progressBar->SetFill(GoalFraction(achieved, target));
 }
 

@@ -102,7 +102,7 @@ void KeepGoingPopup::OfferPowerUp() {
 void KeepGoingPopup::HandlePowerUpAmountUpdated() {
     const PowerUpData& powerUp = *keepGoingData->PowerUpToUse();
     const int64_t held = Data().GetInventoryItemCount(powerUp.ID());
-    parts.powerUpAmountDisplay->SetText(FormatNumber(held, PNConstants::NUMBER_FORMATTER));
+    parts.powerUpAmountDisplay->SetText(TranslateNumber(held, PNConstants::NUMBER_FORMATTER));
     parts.powerUpUseButton->Object().SetActive(held > 0);
     parts.purchasePowerUpUseButton->Object().SetActive(held < 1);
     parts.tryAgainPowerUpLabel->SetText(held > 0 ? keepGoingData->PowerUpMessage().GetStringForAmount(powerUp.Amount())

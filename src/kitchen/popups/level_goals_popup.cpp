@@ -1,6 +1,7 @@
 #include "kitchen/popups/level_goals_popup.h"
 
 #include "app/pn_constants.h"
+#include "content/core/translation.h"
 #include "engine/animation/skeleton_graphic.h"
 #include "engine/core/format.h"
 #include "engine/text/text.h"
@@ -53,7 +54,7 @@ void LevelGoalsPopup::ShowRule(const AbstractRuleInstance& rule) {
 
 std::string LevelGoalsPopup::FormatGoalValue(const std::string& ruleInlineIcon, int64_t valueToBeFormatted) {
     return Format(PNConstants::GOAL_FORMATTER, Format(PNConstants::TEXT_INLINE_SPRITE, ruleInlineIcon),
-                  FormatNumber(valueToBeFormatted, PNConstants::NUMBER_FORMATTER));
+                  TranslateNumber(valueToBeFormatted, PNConstants::NUMBER_FORMATTER));
 }
 
 void LevelGoalsPopup::HandleGoalPreviewCompletion() {

@@ -6,11 +6,13 @@
 #include "app/pn_constants.h"
 #include "app/pn_utils.h"
 #include "content/core/token_type.h"
+#include "content/core/translation.h"
 #include "content/power_ups/power_up_data.h"
 #include "content/rules/level_report.h"
 #include "content/world/level_data.h"
 #include "content/world/world_data.h"
 #include "engine/core/format.h"
+#include "engine/core/saturating.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "framework/effects/particle_effects.h"
@@ -91,14 +93,14 @@ void SuccessPopup::Initialize(std::shared_ptr<LevelReport> levelReport, Action o
 
 void SuccessPopup::ShowRewards() {
     const ShownRewards rewards = Tally(level->FirstCompleteRewards());
-    currentSoftCurrencyRewardAmount =
-        rewards.coins + PNUtils::ConsolidateSoftCurrencyRewards(successfulLevelReport->LevelCurrencyGained());
+    currentSoftCurrencyRewardAmount = SaturatingAdd(
+        rewards.coins, PNUtils::ConsolidateSoftCurrencyRewards(successfulLevelReport->LevelCurrencyGained()));
     parts.softCurrencyAmount->ForceUpdateDisplayAmount(currentSoftCurrencyRewardAmount);
     parts.prizeLine->SetActive(rewards.coins > 0);
     parts.prizeAmount->SetText(CoinText(rewards.coins));
 
     parts.hardCurrencyRewardObject->SetActive(rewards.gems > 0);
-    parts.hardCurrencyAmount->SetText(FormatNumber(rewards.gems, PNConstants::CURRENCY_FORMATTER));
+    parts.hardCurrencyAmount->SetText(TranslateNumber(rewards.gems, PNConstants::CURRENCY_FORMATTER));
     parts.keyRewardObject->SetActive(rewards.keys > 0);
     parts.keyCount->SetText(FormatNumber(rewards.keys));
 }

@@ -72,7 +72,8 @@ void KitchenSceneController::OnSceneDisabled() {
 
 void KitchenSceneController::DispatchLevelStartEvent() const {
     ServiceLocator::Get<PNAnalyticsManager>()->RegisterEvent(
-        "level_start", {{"world", currentKitchenSceneData->WorldID()}, {"level", currentKitchenSceneData->LevelID()}});
+        PNAnalyticsManager::LEVEL_START_EVENT,
+        {{"world", currentKitchenSceneData->WorldID()}, {"level", currentKitchenSceneData->LevelID()}});
 }
 
 void KitchenSceneController::HandleLevelCompleted(std::shared_ptr<LevelReport> levelReport) {

@@ -1,5 +1,6 @@
 #include "kitchen/views/appliance_ui_controller.h"
 
+#include "content/core/translation.h"
 #include "engine/core/format.h"
 #include "framework/widgets/displays.h"
 #include "kitchen/kitchen_services.h"
@@ -100,7 +101,7 @@ TrashUIController::TrashUIController(Ref<AnimatorDriver> trashUsageCostTextContr
 
 void TrashUIController::DisplayTrashCanUsageCost(int64_t amount) {
     if (amount < 1) return;
-    trashUsageCostText->SetText(
-        Format(KitchenServices::Data().GetTranslation(TRASH_USAGE_COST_FORMATTER_LOCKEY), amount));
+    trashUsageCostText->SetText(FormatIn(
+        LanguageNumberSymbols(), KitchenServices::Data().GetTranslation(TRASH_USAGE_COST_FORMATTER_LOCKEY), amount));
     trashUsageCostTextController->Trigger(PLAY_TRASH_USAGE_COST_TRIGGER);
 }

@@ -1,5 +1,6 @@
 #include "kitchen/views/currency_text_fx_controller.h"
 
+#include "content/core/translation.h"
 #include "engine/core/format.h"
 #include "framework/widgets/displays.h"
 #include "kitchen/kitchen_services.h"
@@ -21,7 +22,8 @@ CurrencyTextFXController::CurrencyTextFXController(Ref<Corvane::AnimatorDriver> 
 
 void CurrencyTextFXController::PlayCurrencyEarnedAnimation(int64_t currency, int64_t tip) {
     const DataManager& data = KitchenServices::Data();
-    currencyEarnedText->SetText(Format(data.GetTranslation(CURRENCY_FORMATTER_LOCKEY), currency));
-    tipEarnedText->SetText(Format(data.GetTranslation(TIP_FORMATTER_LOCKEY), tip));
+    currencyEarnedText->SetText(
+        FormatIn(LanguageNumberSymbols(), data.GetTranslation(CURRENCY_FORMATTER_LOCKEY), currency));
+    tipEarnedText->SetText(FormatIn(LanguageNumberSymbols(), data.GetTranslation(TIP_FORMATTER_LOCKEY), tip));
     fxController->Trigger(PLAY_CURRENCY_EARNED_ANIMATION_TRIGGER);
 }

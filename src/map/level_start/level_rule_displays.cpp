@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/core/translation.h"
 #include "content/rules/level_rule.h"
 #include "content/world/level_data.h"
 #include "engine/core/log.h"
@@ -30,8 +31,8 @@ constexpr RuleIcon SEATED{RuleTypes::SEATED, CUSTOMER_GOAL_ICON};
 constexpr RuleIcon TIME{RuleTypes::TIME, TIME_GOAL_ICON};
 
 std::string LimitText(const AbstractLevelRule& rule) {
-    if (const auto* money = dynamic_cast<const LongLevelRule*>(&rule)) return Format("{0:n0}", money->Limit());
-    if (const auto* seconds = dynamic_cast<const FloatLevelRule*>(&rule)) return Format("{0}", seconds->Limit());
+    if (const auto* money = dynamic_cast<const LongLevelRule*>(&rule)) return TranslateNumber(money->Limit(), "n0");
+    if (const auto* seconds = dynamic_cast<const FloatLevelRule*>(&rule)) return TranslateNumber(seconds->Limit());
     return Format("{0}", dynamic_cast<const IntLevelRule&>(rule).Limit());
 }
 

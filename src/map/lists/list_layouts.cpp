@@ -5,7 +5,9 @@
 
 namespace {
 
-constexpr float DISH_WIDTH = 196;
+// Four whole dishes and their gaps fill the replays' strip, and the fifth starts just past its edge, so no dish is
+// seen cut in half before the strip is scrolled.
+constexpr float DISH_WIDTH = 184;
 constexpr float MENU_HEIGHT = 236;
 constexpr float STEP_HEIGHT = 116;
 
@@ -40,7 +42,7 @@ Template<RecipeStepCell> RecipeStepCellTemplate() {
 kit::Part<LevelMenuList> BuildLevelMenuList(kit::Node parent, std::string name) {
     const kit::Node well = kit::Well(parent, std::move(name)).Height(MENU_HEIGHT);
     const auto scroller =
-        kit::DataList(well, "Dishes", Axis::Horizontal, {.spacing = 14, .padding = {12, 16, 12, 14}}).Fill({6, 0});
+        kit::DataList(well, "Dishes", Axis::Horizontal, {.spacing = 20, .padding = {12, 16, 12, 14}}).Fill({6, 0});
     return well->AddComponent<LevelMenuList>(scroller, MenuCellTemplate(), DISH_WIDTH);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/routine_signal.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
+#include "framework/popups/popup_manager.h"
 #include "map/camera/map_camera_controller.h"
 #include "map/events/world_event_displays.h"
 #include "map/hud/saga_map_ui_controller.h"
@@ -83,6 +84,9 @@ Routine MapSceneController::OnSceneEnable() {
     if (unlockedItem) co_await PlayReachSequence();
     FadeMusicIn();
     co_await Data().ShowAllWorldUnlocks();
+    // A tutorial takes every tap but those on what it points at, so a popup that the player opened meanwhile could not
+    // be closed under it.
+    co_await WaitUntil([] { return !ServiceLocator::Get<PopupManager>()->HasOpenPopup(); });
 
     parts.mapCamera->allowInteraction = false;
     const Action whenTaught(this, [this] {

@@ -151,6 +151,8 @@ void CandyPopup::UpgradeCandyMachine() {
 
 void CandyPopup::HandleWatchAdToReduceCandyTimer() {
     const auto ads = ServiceLocator::Get<AdManager>();
+    // A second finger on the button asks for the video that is starting.
+    if (ads->ShowingAd()) return;
     // The video that the button promised has gone, so gems are offered in its place.
     if (!ads->HasAdReadyForPlacement(WATCH_AND_EARN_PLACEMENT_ID)) return UpdateUI();
     ads->ShowRewardedVideo(WATCH_AND_EARN_PLACEMENT_ID, {this, &CandyPopup::DecreaseCandyTimer},

@@ -81,10 +81,11 @@ void DailyRewardPopup::HandleRewardCollected() {
 }
 
 void DailyRewardPopup::HandleDoubleButton() {
-    if (isCollecting) return;
+    const auto ads = ServiceLocator::Get<AdManager>();
+    // A second finger on the button asks for the video that is starting.
+    if (isCollecting || ads->ShowingAd()) return;
     if (hasDoubledReward) return PNUtils::ShowErrorPopup(Translate(DAILY_DOUBLE_ERROR_LOCKEY));
 
-    const auto ads = ServiceLocator::Get<AdManager>();
     if (!ads->HasAdReadyForPlacement(DOUBLE_DAILY_REWARD_PLACEMENT)) {
         return PNUtils::ShowErrorPopup(Translate(NO_AD_BODY_LOCKEY));
     }

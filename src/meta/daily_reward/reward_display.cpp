@@ -4,6 +4,7 @@
 #include "app/popups/tooltip.h"
 #include "app/ui_kit/pictures.h"
 #include "content/core/tooltip_description.h"
+#include "content/core/translation.h"
 #include "engine/core/format.h"
 #include "engine/text/text.h"
 #include "framework/popups/popup_manager.h"
@@ -24,7 +25,7 @@ void RewardDisplay::DisplayReward(std::shared_ptr<ItemReward> reward, bool isDou
     const bool hasHalo = std::dynamic_pointer_cast<PowerupReward>(displayedReward) != nullptr;
     parts.iconImage->Object().SetLocalScale(Vec2(hasHalo ? HALO_SCALE : 1));
     const int64_t amount = displayedReward->GetRewardCountValue() * (isDoubled ? 2 : 1);
-    parts.amountDisplay->SetText(FormatNumber(amount, PNConstants::NUMBER_FORMATTER));
+    parts.amountDisplay->SetText(TranslateNumber(amount, PNConstants::NUMBER_FORMATTER));
 }
 
 void RewardDisplay::HandleRewardSelected() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/pn_constants.h"
+#include "content/core/translation.h"
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/text/text.h"
@@ -31,7 +32,7 @@ void LongRollCounterDisplay::DisableStep() {
 
 void LongRollCounterDisplay::DisplayValue(int64_t value) {
     currentDisplayedValue = value;
-    amountDisplay->SetText(FormatNumber(value, PNConstants::CURRENCY_FORMATTER));
+    amountDisplay->SetText(TranslateNumber(value, PNConstants::CURRENCY_FORMATTER));
 }
 
 Routine LongRollCounterDisplay::Roll(float rollTime) {

@@ -3,6 +3,7 @@
 #include "app/pn_constants.h"
 #include "app/streaming/sprite_resource.h"
 #include "content/core/currency_data_object.h"
+#include "content/core/translation.h"
 #include "engine/core/format.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
@@ -41,11 +42,11 @@ void AbstractCurrencyDisplay::InitializeCurrencyDisplay(std::shared_ptr<Currency
 void AbstractCurrencyDisplay::DisplayCurrencyValue(int64_t value) {
     const bool withIcon = options.appendCurrencyIcon && displayCurrency && displayCurrency->HasInlineIcon();
     const std::string icon = withIcon ? Format(PNConstants::TEXT_INLINE_SPRITE, displayCurrency->InlineIcon()) : "";
-    SetCurrencyText(icon + FormatNumber(value, PNConstants::CURRENCY_FORMATTER));
+    SetCurrencyText(icon + TranslateNumber(value, PNConstants::CURRENCY_FORMATTER));
 }
 
 void AbstractCurrencyDisplay::HandleCurrencyUpdate(int64_t newAmount, int64_t /*oldAmount*/) {
-    SetCurrencyText(FormatNumber(newAmount, PNConstants::CURRENCY_FORMATTER));
+    SetCurrencyText(TranslateNumber(newAmount, PNConstants::CURRENCY_FORMATTER));
 }
 
 UICurrencyDisplay::UICurrencyDisplay(Ref<Text> currencyDisplay, CurrencyLabelOptions options, Ref<Image> currencyImage,

@@ -3,6 +3,7 @@
 #include "app/pn_constants.h"
 #include "app/pn_utils.h"
 #include "app/streaming/sprite_resource.h"
+#include "content/core/translation.h"
 #include "content/goals/goal_data.h"
 #include "content/power_ups/power_up_data.h"
 #include "content/rules/level_report.h"
@@ -56,7 +57,7 @@ void ShowIf(const Ref<Button>& button, bool shown) {
 void AbstractGoalDisplay::DisplayGoal(GoalPtr instance) {
     goalInstance = std::move(instance);
     const AbstractGoalData& goal = *goalInstance->GoalData();
-    parts.displayNameText->SetText(Format(goal.DisplayName(), goal.TargetAmount()));
+    parts.displayNameText->SetText(Format(goal.DisplayName(), TranslateNumber(goal.TargetAmount(), "n0")));
     if (parts.imageIcon) parts.imageIcon->SetSprite(goal.GoalIcon() ? SpriteResource(*goal.GoalIcon()).Get() : nullptr);
 
     const bool done = goalInstance->IsCompleted() || goalInstance->HasReceivedPayout();
@@ -71,7 +72,7 @@ void AbstractGoalDisplay::ShowProgress(float fraction, bool full) {
 void AchievementDisplay::DisplayGoal(GoalPtr instance) {
     AbstractGoalDisplay::DisplayGoal(std::move(instance));
     const AbstractGoalData& goal = *GoalInstance()->GoalData();
-    descriptionText->SetText(Format(goal.Description(), goal.TargetAmount()));
+    descriptionText->SetText(Format(goal.Description(), TranslateNumber(goal.TargetAmount(), "n0")));
 }
 
 void TaskDisplay::ModifyByLevelReport(const LevelReport& report) {

@@ -1,6 +1,7 @@
 #include "meta/goals/tasks_achievements_popup.h"
 
 #include "app/pn_constants.h"
+#include "content/core/translation.h"
 #include "engine/core/format.h"
 #include "engine/text/text.h"
 #include "framework/widgets/tabs.h"
@@ -47,7 +48,7 @@ Ref<Button> TasksAchievementsPopup::InitialGoButton() const {
 }
 
 void TasksAchievementsPopup::ShowGems(int64_t balance) {
-    parts.premiumGemsCounter->SetText(FormatNumber(balance, PNConstants::CURRENCY_FORMATTER));
+    parts.premiumGemsCounter->SetText(TranslateNumber(balance, PNConstants::CURRENCY_FORMATTER));
 }
 
 void TasksAchievementsPopup::UpdateClaimables() {

@@ -57,9 +57,11 @@ void MarketItemTimerPopup::MarketItemTimerUpdated() {
 }
 
 void MarketItemTimerPopup::SpeedUpButtonPressed() {
-    ServiceLocator::Get<AdManager>()->ShowRewardedVideo(WATCH_AND_EARN_PLACEMENT_ID,
-                                                        {this, &MarketItemTimerPopup::DecreaseMarketTimer}, {},
-                                                        {this, [] { PNUtils::HandleVideoError(); }});
+    const auto ads = ServiceLocator::Get<AdManager>();
+    // A second finger on the button asks for the video that is starting.
+    if (ads->ShowingAd()) return;
+    ads->ShowRewardedVideo(WATCH_AND_EARN_PLACEMENT_ID, {this, &MarketItemTimerPopup::DecreaseMarketTimer}, {},
+                           {this, [] { PNUtils::HandleVideoError(); }});
 }
 
 void MarketItemTimerPopup::DecreaseMarketTimer() {

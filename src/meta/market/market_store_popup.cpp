@@ -168,10 +168,13 @@ void MarketStorePopup::RecordUpgrade(const ItemPtr& item, const CurrencyAmount& 
 }
 
 void MarketStorePopup::SetMarketState(MarketState newState) {
-    const bool stays = newState == currentMarketState || changingMarkets;
-    StopWaitingForSlide();
-    if (stays) return OnMarketStateOpen(this, currentMarketState);
+    if (newState == currentMarketState || changingMarkets) {
+        // A slide under way still ends with only its list in view, but it is no longer awaited.
+        changingMarkets = false;
+        return OnMarketStateOpen(this, currentMarketState);
+    }
 
+    StopWaitingForSlide();
     changingMarkets = true;
     ingredients.cabinet->SetActive(true);
     appliances.cabinet->SetActive(true);
@@ -205,9 +208,10 @@ void MarketStorePopup::StopWaitingForSlide() {
 }
 
 void MarketStorePopup::HandleSlideComplete() {
+    const bool awaited = changingMarkets;
     StopWaitingForSlide();
     ShowOnlyListInView();
-    OnMarketStateOpen(this, currentMarketState);
+    if (awaited) OnMarketStateOpen(this, currentMarketState);
 }
 
 void MarketStorePopup::ShowOnlyListInView() {

@@ -1,6 +1,7 @@
 #include "meta/market/upgrade_details_display.h"
 
 #include "app/pn_constants.h"
+#include "content/core/translation.h"
 #include "content/market/appliance_data.h"
 #include "content/market/ingredient_data.h"
 #include "engine/core/format.h"
@@ -16,7 +17,9 @@ std::string TimeAt(const ApplianceData& appliance, int64_t level) {
     const float time = level > 0 ? appliance.GetApplianceLevelData(level)->ApplianceLevelTime()
                                  : ApplianceUpgradeDetailsDisplay::UNBOUGHT_APPLIANCE_PRODUCTION_TIME;
     const bool inSeconds = appliance.Type() == ApplianceData::ApplianceType::ReadyMadeAppliance;
-    return Format(inSeconds ? PNConstants::READYMADE_APPLIANCE_UPGRADE_BONUS_FORMATTER : "{0:P0}", time);
+    const std::string pattern =
+        inSeconds ? Translate(PNConstants::READYMADE_APPLIANCE_UPGRADE_BONUS_FORMATTER) : "{0:P0}";
+    return FormatIn(LanguageNumberSymbols(), pattern, time);
 }
 
 std::string ValueAt(const IngredientData& ingredient, int64_t level) {

@@ -30,7 +30,7 @@ void ShopOfferPopup::DisplayShop(const std::string& shopID) {
 void ShopOfferPopup::OnPopupWillOpen(Ref<PopupManager> manager) {
     OfferPopup::OnPopupWillOpen(manager);
     const int64_t gems = ServiceLocator::Get<DataManager>()->GetCurrencyValue(PNConstants::HARD_CURRENCY_ID);
-    parts.premiumGemsCounter->SetText(Format("{0:n0}", gems));
+    parts.premiumGemsCounter->SetText(TranslateNumber(gems, "n0"));
 }
 
 void ShopOfferPopup::PopupClosed() {

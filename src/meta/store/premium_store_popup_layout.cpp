@@ -8,8 +8,10 @@
 namespace {
 
 Ref<ShopDisplayer> Shelf(kit::Node panel, std::string name) {
+    // Five cards of 320 and their gaps fill the shelf, and a sixth starts just past its edge, so no card is seen cut
+    // in half before the shelf is scrolled.
     const auto list =
-        kit::ScrollList(panel, std::move(name), Axis::Horizontal, {.spacing = 20, .padding = {24, 14, 24, 0}});
+        kit::ScrollList(panel, std::move(name), Axis::Horizontal, {.spacing = 26, .padding = {24, 14, 24, 0}});
     list.Fill({26, 50, 26, 32}).Animated("store_shelf").Hidden();
     return list.Object().AddComponent<ShopDisplayer>(kit::ContentOf(list));
 }

@@ -128,7 +128,7 @@ Ref<GemProductButton> BuildGemPack(Ref<SceneObject> root) {
 }
 
 Ref<ItemProductButton> BuildItemPack(Ref<SceneObject> root) {
-    constexpr Vec2 SIZE{344, 620};
+    constexpr Vec2 SIZE{320, 620};
     ProductCard card = Card(root, SIZE, kit::CardStyle::Plain);
     const kit::Node stage = Stage(card.face, 250, 104, kit::GOLD);
     const auto picture = kit::Picture(stage, "Picture").Size(250, 250).Animated(kit::BOB);

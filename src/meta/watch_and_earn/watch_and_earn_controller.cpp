@@ -4,6 +4,7 @@
 #include "app/pn_constants.h"
 #include "app/pn_utils.h"
 #include "content/core/currency_data_object.h"
+#include "content/core/translation.h"
 #include "engine/core/format.h"
 #include "engine/draw/particle_system.h"
 #include "engine/text/text.h"
@@ -35,7 +36,7 @@ void WatchAndEarnController::UpdateUI() {
     const auto data = ServiceLocator::Get<DataManager>();
     const bool available = data->IsWatchAndEarnAvaliable();
     parts.noVideosBacking->SetActive(!available);
-    parts.avaliableWatchCounter->SetText(FormatNumber(data->GetAvaliableWatchAndEarns(), NUMBER_FORMATTER));
+    parts.avaliableWatchCounter->SetText(TranslateNumber(data->GetAvaliableWatchAndEarns(), NUMBER_FORMATTER));
     parts.rewardAmountDisplay->SetText(PromisedReward());
 
     Event<float>& tick = ServiceLocator::Get<TimeManager>()->UpdateTick;
@@ -51,10 +52,13 @@ void WatchAndEarnController::UpdateTimer() {
 }
 
 void WatchAndEarnController::HandleWatchButtonSelected() {
+    const auto ads = ServiceLocator::Get<AdManager>();
+    // A second finger on the button asks for the video that is starting.
+    if (ads->ShowingAd()) return;
     if (!ServiceLocator::Get<DataManager>()->IsWatchAndEarnAvaliable()) return UpdateUI();
-    ServiceLocator::Get<AdManager>()->ShowRewardedVideo(
-        WATCH_AND_EARN_PLACEMENT_ID, {this, &WatchAndEarnController::HandleVideoReward},
-        {this, &WatchAndEarnController::HandleVideoClosed}, AdErrorDelegate::Unowned(PNUtils::HandleVideoError));
+    ads->ShowRewardedVideo(WATCH_AND_EARN_PLACEMENT_ID, {this, &WatchAndEarnController::HandleVideoReward},
+                           {this, &WatchAndEarnController::HandleVideoClosed},
+                           AdErrorDelegate::Unowned(PNUtils::HandleVideoError));
 }
 
 void WatchAndEarnController::HandleVideoReward(PlacementRewardPtr reward) {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -23,11 +25,17 @@ std::string LocalDevice::UniqueIdentifier() {
     return identifier;
 }
 
+bool IsOpenableAddress(std::string_view url) {
+    const bool known = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+    return known && std::ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+}
+
 bool LocalDevice::OpenURL(const std::string& url) {
-    if (!url.starts_with("https://") && !url.starts_with("http://")) {
-        Log::Warning("Not opening \"{0}\": it is not a web address.", url);
+    if (!IsOpenableAddress(url)) {
+        Log::Warning("Not opening \"{0}\": it is not a web or mail address.", url);
         return false;
     }
+    // SDL runs the desktop's opener itself with the address as its one argument: no command line is made from it.
     if (SDL_OpenURL(url.c_str()) == 0) return true;
     Log::Warning("Cannot open {0}: {1}", url, SDL_GetError());
     return false;

@@ -48,7 +48,21 @@ void DataManager::ModifyCurrency(const std::string& currencyID, int64_t modifyAm
     Save();
 }
 
+void DataManager::AddCurrency(const std::string& currencyID, int64_t amount) {
+    // A reward below zero, from an edited save say, must never take from the player or leave her owing.
+    if (amount < 0) {
+        Log::Warning("Cannot add {1} {0}: an amount to add is never below zero.", currencyID, amount);
+        return;
+    }
+    ModifyCurrency(currencyID, amount);
+}
+
 void DataManager::RemoveCurrency(const std::string& currencyID, int64_t amount) {
+    // A price below zero, from remote values say, must never pay the player.
+    if (amount < 0) {
+        Log::Warning("Cannot remove {1} {0}: an amount to remove is never below zero.", currencyID, amount);
+        return;
+    }
     ModifyCurrency(currencyID, SaturatingNegate(std::min(GetCurrencyValue(currencyID), amount)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/pn_constants.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/core/saturating.h"
 #include "progression/clock/date_utils.h"
 #include "progression/player/player_data.h"
@@ -28,6 +29,14 @@ void DataManager::ModifyInventoryItemCount(const std::string& itemID, int64_t ch
     const std::string newFlag = GetNewItemFlagFromID(itemID);
     if (changeAmount > 0 && !HasPlayerFlag(newFlag)) SetPlayerFlag(newFlag);
     SetInventoryItemCount(itemID, SaturatingAdd(GetInventoryItemCount(itemID), changeAmount));
+}
+
+void DataManager::AddInventoryItems(const std::string& itemID, int64_t addCount) {
+    if (addCount < 0) {
+        Log::Warning("Cannot add {1} {0}: an amount to add is never below zero.", itemID, addCount);
+        return;
+    }
+    ModifyInventoryItemCount(itemID, addCount);
 }
 
 void DataManager::RemoveInventoryItem(const std::string& itemID, int64_t removeCount) {

@@ -7,6 +7,7 @@
 #include "content/world/level_data.h"
 #include "content/world/world_data.h"
 #include "engine/core/format.h"
+#include "engine/core/saturating.h"
 #include "progression/player/player_data.h"
 #include "progression/rewards/currency_reward.h"
 #include "progression/rewards/token_reward.h"
@@ -54,7 +55,7 @@ Winnings PayForWin(DataManager& data, const LevelReport& report, const LevelData
     }
     const auto payCash = [&](int64_t amount) {
         data.AddCurrency(PNConstants::SOFT_CURRENCY_ID, amount);
-        winnings.cash += amount;
+        winnings.cash = SaturatingAdd(winnings.cash, amount);
     };
     payCash(PNUtils::ConsolidateSoftCurrencyRewards(report.LevelCurrencyGained()));
     // The same sum that the success popup showed.

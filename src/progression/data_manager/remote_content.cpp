@@ -1,5 +1,6 @@
 #include "progression/data_manager.h"
 
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "progression/loading/game_content.h"
 #include "progression/loading/tuning.h"
@@ -31,7 +32,12 @@ void ReplaceWithRemoteList(Target& target, const char* key, const std::optional<
 ItemCounts ReadStartingCurrency(const std::string& text) {
     try {
         ItemCounts amounts;
-        for (const auto& [currencyID, amount] : Json::ParseRecord(text)) amounts[currencyID] = amount.As<int64_t>();
+        for (const auto& [currencyID, value] : Json::ParseRecord(text)) {
+            const auto amount = value.As<int64_t>();
+            // A grant that took away could leave the player owing currency.
+            if (amount < 0) throw JsonError(Format("it grants {0} {1}, below zero", amount, currencyID));
+            amounts[currencyID] = amount;
+        }
         return amounts;
     } catch (const JsonError& failure) {
         Log::Error("Ignoring the remote value \"{0}\": {1}", BACKEND_STARTING_CURRENCY_KEY, failure.what());

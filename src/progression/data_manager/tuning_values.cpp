@@ -12,6 +12,13 @@ T RemoteOr(const char* key, T staticValue) {
     return ServiceLocator::Get<PNBackendController>()->GetConfigurationValue(key, staticValue);
 }
 
+/// For a price, a count, a time or a scalar, which below zero would pay for buying, take for giving or lengthen a
+/// speed-up.
+template <class T>
+T RemoteOrNotNegative(const char* key, T staticValue) {
+    return ServiceLocator::Get<PNBackendController>()->GetConfigurationValue(key, staticValue, T(0));
+}
+
 } // namespace
 
 float DataManager::FeverLimit() const {
@@ -23,11 +30,11 @@ float DataManager::FeverDuration() const {
 }
 
 int64_t DataManager::QuickContinueCost() const {
-    return RemoteOr(Tuning::QUICK_CONTINUE_COST_KEY, tuning->quickContinueCost);
+    return RemoteOrNotNegative(Tuning::QUICK_CONTINUE_COST_KEY, tuning->quickContinueCost);
 }
 
 float DataManager::MarketItemDeliveryTimeScalar() const {
-    return RemoteOr(Tuning::DELIVERY_TIME_MULTIPLIER_KEY, tuning->marketItemDeliveryTimeScalar);
+    return RemoteOrNotNegative(Tuning::DELIVERY_TIME_MULTIPLIER_KEY, tuning->marketItemDeliveryTimeScalar);
 }
 
 float DataManager::MarketPriceScalar() const {
@@ -35,39 +42,39 @@ float DataManager::MarketPriceScalar() const {
 }
 
 float DataManager::TipRewardScalar() const {
-    return RemoteOr(Tuning::TIP_REWARD_SCALAR_KEY, tuning->tipRewardScalar);
+    return RemoteOrNotNegative(Tuning::TIP_REWARD_SCALAR_KEY, tuning->tipRewardScalar);
 }
 
 float DataManager::CustomerPatienceScalar() const {
-    return RemoteOr(Tuning::CUSTOMER_PATIENCE_SCALAR_KEY, tuning->customerPatienceScalar);
+    return RemoteOrNotNegative(Tuning::CUSTOMER_PATIENCE_SCALAR_KEY, tuning->customerPatienceScalar);
 }
 
 int64_t DataManager::CandyAdWatchTimerReduction() const {
-    return RemoteOr(Tuning::CANDY_AD_WATCH_TIMER_REDUCTION_KEY, tuning->candyAdWatchTimerReduction);
+    return RemoteOrNotNegative(Tuning::CANDY_AD_WATCH_TIMER_REDUCTION_KEY, tuning->candyAdWatchTimerReduction);
 }
 
 int64_t DataManager::CandyTimerReductionCost() const {
-    return RemoteOr(Tuning::CANDY_TIMER_REDUCTION_COST_KEY, tuning->candyTimerReductionCost);
+    return RemoteOrNotNegative(Tuning::CANDY_TIMER_REDUCTION_COST_KEY, tuning->candyTimerReductionCost);
 }
 
 int64_t DataManager::AllTaskCompleteRewardCount() const {
-    return RemoteOr(Tuning::ALL_TASK_COMPLETE_POWERUP_COUNT_KEY, tuning->allTaskCompleteRewardCount);
+    return RemoteOrNotNegative(Tuning::ALL_TASK_COMPLETE_POWERUP_COUNT_KEY, tuning->allTaskCompleteRewardCount);
 }
 
 int64_t DataManager::DefaultMarketTimerSpeedUpTime() const {
-    return RemoteOr(Tuning::DEFAULT_MARKET_TIMER_SPEED_UP_TIME_KEY, tuning->defaultMarketTimerSpeedUpTime);
+    return RemoteOrNotNegative(Tuning::DEFAULT_MARKET_TIMER_SPEED_UP_TIME_KEY, tuning->defaultMarketTimerSpeedUpTime);
 }
 
 int DataManager::MaxWatchAndEarn() const {
-    return RemoteOr(Tuning::WATCH_AND_EARN_MAX_USE_KEY, tuning->maxWatchAndEarn);
+    return RemoteOrNotNegative(Tuning::WATCH_AND_EARN_MAX_USE_KEY, tuning->maxWatchAndEarn);
 }
 
 int64_t DataManager::WatchAndEarnRefreshTime() const {
-    return RemoteOr(Tuning::WATCH_AND_EARN_COOLDOWN_KEY, tuning->watchAndEarnRefreshTime);
+    return RemoteOrNotNegative(Tuning::WATCH_AND_EARN_COOLDOWN_KEY, tuning->watchAndEarnRefreshTime);
 }
 
 int64_t DataManager::HardToSoftConversion() const {
-    return RemoteOr(Tuning::HARD_TO_SOFT_CONVERSION_KEY, tuning->hardToSoftConversion);
+    return RemoteOrNotNegative(Tuning::HARD_TO_SOFT_CONVERSION_KEY, tuning->hardToSoftConversion);
 }
 
 int64_t DataManager::TrashUsageCost() const {

@@ -1,5 +1,6 @@
 #include "progression/loading/tuning.h"
 
+#include "engine/core/log.h"
 #include "framework/serialization/serialization_utils.h"
 
 using namespace Corvane;
@@ -15,10 +16,15 @@ constexpr auto DAILY_REWARD_COOLDOWN = "dailyRewardCooldown";
 
 std::vector<MarketTimerSpeedUp> MarketTimerSpeedUp::DeserializeList(const JsonList& entries) {
     std::vector<MarketTimerSpeedUp> speedUps;
-    for (const JsonValue& element : entries) {
-        const KeyedRecord& entry = element.AsRecord();
-        speedUps.push_back({CreateSerializedObject<FloatRange>(entry, MARKET_TIMER_COST_RANGE_KEY),
-                            entry.Get<int64_t>(MARKET_TIMER_TIME_REDUCTION_KEY)});
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const KeyedRecord& entry = entries[i].AsRecord();
+        const auto reduction = entry.Get<int64_t>(MARKET_TIMER_TIME_REDUCTION_KEY);
+        // Its video would lengthen the wait.
+        if (reduction < 0) {
+            Log::Error("Skipping the market speed-up number {0}, which takes off {1} s.", i + 1, reduction);
+            continue;
+        }
+        speedUps.push_back({CreateSerializedObject<FloatRange>(entry, MARKET_TIMER_COST_RANGE_KEY), reduction});
     }
     return speedUps;
 }

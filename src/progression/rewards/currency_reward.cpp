@@ -2,6 +2,7 @@
 
 #include "app/pn_constants.h"
 #include "content/core/currency_data_object.h"
+#include "content/core/translation.h"
 #include "engine/core/format.h"
 #include "engine/core/saturating.h"
 #include "progression/data_manager.h"
@@ -35,7 +36,7 @@ std::string CurrencyReward::GetBonusTitle() const {
 
 std::string CurrencyReward::GetRewardGainString() const {
     return GainString(CurrencyOf(rewardAmount)->InlineIcon(),
-                      FormatNumber(rewardAmount.Amount(), PNConstants::CURRENCY_FORMATTER));
+                      TranslateNumber(rewardAmount.Amount(), PNConstants::CURRENCY_FORMATTER));
 }
 
 bool CurrencyReward::HasRecord() const {

@@ -1,6 +1,7 @@
 #include "progression/rewards/multi_reward_reward.h"
 
 #include "content/core/tooltip_description.h"
+#include "content/core/translation.h"
 #include "progression/data_manager.h"
 
 using namespace Corvane;
@@ -29,7 +30,11 @@ ResourceAddress MultiRewardReward::GetDisplaySprite() const {
 }
 
 std::shared_ptr<TooltipDescription> MultiRewardReward::GetRewardTooltip() const {
-    return std::make_shared<TooltipDescription>(REWARD_TITLE, GAIN_REWARD);
+    return std::make_shared<TooltipDescription>(GetBonusTitle(), GAIN_REWARD);
+}
+
+std::string MultiRewardReward::GetBonusTitle() const {
+    return Translate(REWARD_TITLE_LOCKEY);
 }
 
 void MultiRewardReward::ApplyReward(bool didDouble, Action onRewardApplied) const {

@@ -7,6 +7,7 @@ class MultiRewardReward : public ItemReward {
 public:
     static constexpr const char* MULTI_REWARD_TYPE = "multiReward";
     static constexpr const char* REWARD_TITLE = "Mystery reward";
+    static constexpr const char* REWARD_TITLE_LOCKEY = "Reward_Mystery";
     static constexpr const char* GAIN_REWARD = "+?";
 
     MultiRewardReward() = default;
@@ -19,7 +20,7 @@ public:
     int64_t GetRewardCountValue() const override { return 1; }
     ResourceAddress GetDisplaySprite() const override;
     std::shared_ptr<TooltipDescription> GetRewardTooltip() const override;
-    std::string GetBonusTitle() const override { return REWARD_TITLE; }
+    std::string GetBonusTitle() const override;
     std::string GetRewardGainString() const override { return GAIN_REWARD; }
     void ApplyReward(bool didDouble, Action onRewardApplied = {}) const override;
 

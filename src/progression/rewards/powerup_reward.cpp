@@ -1,6 +1,7 @@
 #include "progression/rewards/powerup_reward.h"
 
 #include "app/pn_constants.h"
+#include "content/core/translation.h"
 #include "content/power_ups/power_up_data.h"
 #include "engine/core/format.h"
 #include "engine/core/saturating.h"
@@ -48,7 +49,7 @@ std::string PowerupReward::GetBonusTitle() const {
 }
 
 std::string PowerupReward::GetRewardGainString() const {
-    return Data() ? GainString(data->InlineIcon(), FormatNumber(amount, PNConstants::NUMBER_FORMATTER)) : "";
+    return Data() ? GainString(data->InlineIcon(), TranslateNumber(amount, PNConstants::NUMBER_FORMATTER)) : "";
 }
 
 bool PowerupReward::HasRecord() const {

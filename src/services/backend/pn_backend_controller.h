@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/format.h"
 #include "engine/json/json_value.h"
 #include "engine/scene/component.h"
 #include "framework/core/service_locator.h"
@@ -33,6 +34,9 @@ public:
     /// A remote text that is not a T gives the default too.
     template <class T>
     T GetConfigurationValue(std::string_view key, T defaultValue) const;
+    /// So does a number below the least that the caller can use, such as a price below zero.
+    template <class T>
+    T GetConfigurationValue(std::string_view key, T defaultValue, T least) const;
 
     /// The listener hears the key's value whenever it may have changed.
     void AddDataListener(const std::string& key, BackendDataListenerDelegate listener);
@@ -72,7 +76,8 @@ private:
     void UpdateTitleDataWithPlayerSegments();
     void TriggerDataListeners();
     void NotifyListeners(const std::string& key);
-    void ReportUnusableValue(std::string_view key, const std::string& text) const;
+    /// Once for each key and text.
+    void ReportUnusableValue(std::string_view key, const std::string& text, std::string_view why) const;
 
     void SaveCacheFile();
     void LoadSavedCacheFile();
@@ -107,7 +112,15 @@ T PNBackendController::GetConfigurationValue(std::string_view key, T defaultValu
     try {
         return JsonValue(*text).As<T>();
     } catch (const JsonError&) {
-        ReportUnusableValue(key, *text);
+        ReportUnusableValue(key, *text, "is of the wrong kind");
         return defaultValue;
     }
+}
+
+template <class T>
+T PNBackendController::GetConfigurationValue(std::string_view key, T defaultValue, T least) const {
+    const T value = GetConfigurationValue(key, defaultValue);
+    if (value >= least) return value;
+    if (const auto text = GetConfigurationValue(key)) ReportUnusableValue(key, *text, Format("is below {0}", least));
+    return defaultValue;
 }

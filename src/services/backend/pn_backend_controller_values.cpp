@@ -26,9 +26,10 @@ std::optional<std::string> PNBackendController::GetConfigurationValue(std::strin
     return std::nullopt;
 }
 
-void PNBackendController::ReportUnusableValue(std::string_view key, const std::string& text) const {
+void PNBackendController::ReportUnusableValue(std::string_view key, const std::string& text,
+                                              std::string_view why) const {
     if (reportedValues.insert(Format("{0}={1}", key, text)).second) {
-        PrintBackendError(Format("The value \"{0}\" of {1} is of the wrong kind; using the default.", text, key));
+        PrintBackendError(Format("The value \"{0}\" of {1} {2}; using the default.", text, key, why));
     }
 }
 

@@ -6,11 +6,14 @@
 #include "engine/core/application.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "framework/popups/popup_manager.h"
 
 using namespace Corvane;
 
 namespace {
+
+constexpr double SECONDS_BETWEEN_FAILED_WRITES = 5;
 
 std::string StatePath() {
     return Application::PersistentDataPath() + "/NotificationData.json";
@@ -35,11 +38,11 @@ void NotificationManager::InitializeNotificationManager() {
 }
 
 void NotificationManager::LateStep() {
-    SaveStateIfDirty();
+    if (notificationsDirty && Time::UnscaledSinceStart() >= nextStateWriteTime) SaveState();
 }
 
 void NotificationManager::PauseStep(bool) {
-    SaveStateIfDirty();
+    if (notificationsDirty) SaveState();
     RefreshSchedule();
 }
 
@@ -126,8 +129,11 @@ void NotificationManager::LoadState() {
     }
 }
 
-void NotificationManager::SaveStateIfDirty() {
-    if (!std::exchange(notificationsDirty, false)) return;
+void NotificationManager::SaveState() {
     const FileResult result = Files::Write(StatePath(), Json::Write(Serialize()));
-    if (!result) Log::Error("Cannot write {0}", result.error);
+    // The player's choice stays to be written until it is, or the next start would forget it.
+    notificationsDirty = !result;
+    if (result) return;
+    Log::Error("Cannot write the notification settings: {0}", result.error);
+    nextStateWriteTime = Time::UnscaledSinceStart() + SECONDS_BETWEEN_FAILED_WRITES;
 }

@@ -50,7 +50,7 @@ private:
     void PauseStep(bool paused) override;
 
     void LoadState();
-    void SaveStateIfDirty();
+    void SaveState();
     void AskForConsent(AuthorizationRequestDelegate callback);
     void RefreshSchedule();
     void SetStartupNotifications();
@@ -61,4 +61,5 @@ private:
     std::vector<std::string> checkedNotifications;
     bool notificationsEnabled = false;
     bool notificationsDirty = false;
+    double nextStateWriteTime = 0;
 };

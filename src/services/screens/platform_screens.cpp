@@ -3,6 +3,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/overlay_order.h"
 #include "app/ui_kit/kit.h"
+#include "content/core/translation.h"
 #include "content/goals/achievement_data.h"
 #include "engine/core/format.h"
 #include "engine/ui/canvas.h"
@@ -43,11 +44,13 @@ void AddAchievementRow(kit::Node list, const std::string& id, const AbstractGoal
     const auto icon = kit::Icon(medallion, "Trophy", 72).CentredAt(kit::CENTRE);
     if (goal.GoalIcon()) kit::Show(icon, *goal.GoalIcon());
     auto texts = kit::Column(row, "Texts", {.spacing = 0}).Width(480).Grow();
-    kit::Value(texts, "Name", kit::STRONG.Left(), Format(goal.DisplayName(), goal.TargetAmount()));
-    kit::Value(texts, "Goal", kit::CAPTION.Left(), Format(goal.Description(), goal.TargetAmount()));
+    kit::Value(texts, "Name", kit::STRONG.Left(),
+               Format(goal.DisplayName(), TranslateNumber(goal.TargetAmount(), "n0")));
+    kit::Value(texts, "Goal", kit::CAPTION.Left(),
+               Format(goal.Description(), TranslateNumber(goal.TargetAmount(), "n0")));
     auto bar = kit::Bar(row, "Progress", kit::Tone::Gold).Size(260, 56);
     bar->SetFill(float(percent / 100));
-    bar->SetText(FormatNumber(std::floor(percent + 0.001) / 100, "P0"));
+    bar->SetText(TranslateNumber(std::floor(percent + 0.001) / 100, "P0"));
 }
 
 class GameScreens final : public IPlatformScreens {
@@ -64,9 +67,10 @@ public:
         OpenOverlay("StoreConfirmation", [&](kit::Node root) {
             auto dialog = kit::Dialog(root, {.title = "LocalStore_Title", .tone = kit::Tone::Teal});
             SpringOpen(dialog);
-            auto stage = kit::Box(dialog.body, "Stage").Height(200);
-            kit::Sunburst(stage, 360, kit::SKY);
-            kit::Icon(stage, "Shop", 176).CentredAt(kit::CENTRE).Animated(kit::BOB);
+            // Low enough that its ribbon stays clear of the title of the shop it covers.
+            auto stage = kit::Box(dialog.body, "Stage").Height(130);
+            kit::Sunburst(stage, 270, kit::SKY);
+            kit::Icon(stage, "Shop", 128).CentredAt(kit::CENTRE).Animated(kit::BOB);
             auto card = kit::Card(dialog.body, "Product").AsRow({.padding = 28});
             kit::Value(card, "Name", kit::HEADING.Left(), title).Grow();
             kit::Value(card, "Price", kit::HEADING, price);

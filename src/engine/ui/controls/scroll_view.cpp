@@ -37,17 +37,6 @@ void ScrollView::SetOffset(float offset) {
     MoveTo(Clamped(offset));
 }
 
-void ScrollView::CentreOn(const RectTransform& item) {
-    Layout::RebuildNow(*content);
-    Vec2 centre = item.LocalRect().Centre();
-    // Not through world space: the view may be scaled to nothing while its popup opens.
-    for (const SceneObject* object = &item.Object(); object && object != &Object(); object = object->Parent()) {
-        centre = object->LocalPosition() + centre * object->LocalScale();
-    }
-    const Vec2 away = centre - GetRectTransform().LocalRect().Centre();
-    SetOffset(Offset() + (axis == Axis::Horizontal ? away.x : -away.y));
-}
-
 float ScrollView::ViewLength() const {
     return GetRectTransform().Size()[int(axis)];
 }

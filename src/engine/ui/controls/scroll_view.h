@@ -19,8 +19,6 @@ public:
     float Offset() const;
     /// Jumps as near to there as the ends allow.
     void SetOffset(float offset);
-    /// Jumps so that a descendant of the content is as near the middle as can be.
-    void CentreOn(const RectTransform& item);
     float ViewLength() const;
     float ContentLength() const;
 

@@ -35,10 +35,6 @@ void Layout::RebuildNow(RectTransform& rect) {
     }
 }
 
-void Layout::UpdateAll() {
-    UiSystem::Get().Update();
-}
-
 float Layout::WidthOf(RectTransform& rect) {
     const auto element = rect.Object().GetComponent<LayoutElement>();
     if (element && element->GetSettings().preferredWidth) return *element->GetSettings().preferredWidth;

@@ -26,8 +26,6 @@ namespace Layout {
 void MarkDirty(RectTransform& rect);
 /// Lays out the rectangle and all below it at once, even while it is off.
 void RebuildNow(RectTransform& rect);
-/// Does at once whatever is waiting, on every canvas.
-void UpdateAll();
 
 /// The room a rectangle takes in a group: what its `LayoutElement` says, else what its `ContentSizeFitter` finds,
 /// else the size it has.
