@@ -114,6 +114,28 @@ TEST(Success, BonusShowsAndCountsOnlyAfterAWatchedVideo) {
     }
 }
 
+TEST(Success, LinesAddUpToTheTotalWhenTheLevelPaysCoinsOfItsOwn) {
+    const auto coinsOn = [](const Kitchen& kitchen, std::string_view path) {
+        const std::string text = kitchen.TextAt(path);
+        return std::stoll(text.substr(text.find_last_of('>') + 1));
+    };
+    for (const int prize : {0, 50}) {
+        SCOPED_TRACE(prize);
+        const KeyedRecord coins{{"rewardType", "currency"}, {"rewardID", "soft_currency"}, {"rewardAmount", prize}};
+        Kitchen kitchen({.rules = {Kitchen::Rule("served", "Victory", 1)},
+                         .more = {{"firstTimeRewards", prize > 0 ? JsonList{coins} : JsonList()}}});
+        kitchen.Serve();
+        ASSERT_TRUE(kitchen.RunUntil([] { return Kitchen::CanTap("Button - Continue"); }));
+        kitchen.RunSeconds(3);
+
+        const bool prizeShown = !kitchen.TextAt("Prize/Amount").empty();
+        ASSERT_EQ(prizeShown, prize > 0);
+        const int64_t lines = coinsOn(kitchen, "Dishes/Amount") + coinsOn(kitchen, "Tips/Amount") +
+                              (prizeShown ? coinsOn(kitchen, "Prize/Amount") : 0);
+        EXPECT_EQ(std::stoll(kitchen.TextAt("Cash/Total")), lines);
+    }
+}
+
 TEST(KeepGoing, AMissedGoalWithoutAnAnimationOrTextsStillOffersEveryContinue) {
     Kitchen kitchen({.rules = {Kitchen::Rule("seated", "Victory", 20), Kitchen::Rule("time", "Limit", 2)}});
     Lose(kitchen);

@@ -96,6 +96,8 @@ void SuccessPopup::ShowRewards() {
     currentSoftCurrencyRewardAmount = SaturatingAdd(
         rewards.coins, PNUtils::ConsolidateSoftCurrencyRewards(successfulLevelReport->LevelCurrencyGained()));
     parts.softCurrencyAmount->ForceUpdateDisplayAmount(currentSoftCurrencyRewardAmount);
+    parts.prizeLine->SetActive(rewards.coins > 0);
+    parts.prizeAmount->SetText(CoinText(rewards.coins));
 
     parts.hardCurrencyRewardObject->SetActive(rewards.gems > 0);
     parts.hardCurrencyAmount->SetText(TranslateNumber(rewards.gems, PNConstants::CURRENCY_FORMATTER));

@@ -36,6 +36,9 @@ public:
         Ref<CountBar> dishStarDisplay;
         Ref<Text> tipCurrency;
         Ref<CountBar> tipStarDisplay;
+        /// The coins among the level's own rewards, so that the lines add up to the total. Hidden when there are none.
+        Ref<SceneObject> prizeLine;
+        Ref<Text> prizeAmount;
 
         /// On the bonus line, which starts hidden.
         Ref<Corvane::AnimatorDriver> adRewardDisplay;

@@ -66,6 +66,10 @@ void BuildBreakdown(kit::Node content, SuccessPopup::Parts& parts) {
     parts.tipCurrency = tips.amount;
     parts.tipStarDisplay = tips.stars;
 
+    const Line prize = BuildLine(content, "Prize", "Gift", "Success_Prize", false);
+    parts.prizeLine = prize.object.Hidden();
+    parts.prizeAmount = prize.amount;
+
     const Line bonus = BuildLine(content, "Bonus", "Video", "Success_Bonus", false);
     parts.adRewardAmount = bonus.amount;
     parts.adRewardDisplay = AddAnimator(bonus.object.Hidden(), "success_bonus");
