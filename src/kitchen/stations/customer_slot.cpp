@@ -4,6 +4,7 @@
 #include "content/customers/customer_skin_data.h"
 #include "content/customers/customer_state.h"
 #include "content/power_ups/power_up_data.h"
+#include "engine/core/saturating.h"
 #include "kitchen/chef/chef_controller.h"
 #include "kitchen/customers/customer_instance.h"
 #include "kitchen/customers/customer_order_display.h"
@@ -66,8 +67,9 @@ void CustomerSlot::HandleCustomerCompleted() {
 void CustomerSlot::ShowPayout() {
     const Earnings pay = customerInstance->GetRewards();
     const int64_t factor = doubleCoinPowerUp ? doubleCoinPowerUp->Amount() : 1;
-    parts.currencyTextFXController->PlayCurrencyEarnedAnimation(pay.at(CustomerInstance::BASE_REWARD_KEY) * factor,
-                                                                pay.at(CustomerInstance::TIP_REWARD_KEY) * factor);
+    parts.currencyTextFXController->PlayCurrencyEarnedAnimation(
+        SaturatingMultiply(pay.at(CustomerInstance::BASE_REWARD_KEY), factor),
+        SaturatingMultiply(pay.at(CustomerInstance::TIP_REWARD_KEY), factor));
     parts.customerTipParticlesController->SetBoolean(DOUBLE_CASH_TRIGGER, IsInDoubleCoinMode());
     parts.customerTipParticlesController->Trigger(PLAY_TIP_TRIGGER);
 
