@@ -31,11 +31,14 @@ std::string Play(const EngineSetup& setup, const Window::Settings& windowSetting
     Window window(windowSettings);
     Engine engine(setup);
     window.SyncScreen();
-    if (const SpritePtr icon = Assets::TryFindSprite("atlas_app/App_Icon")) {
-        window.SetIcon(icon->GetTexture().Load(icon->GetTexture().RenditionFor(1)));
-    }
 
     DesktopLoop loop(window);
+    // Decoding its atlas would hold the first frame back.
+    loop.OnFirstFrameShown.Add(Callback<>::Unowned([&window] {
+        if (const SpritePtr icon = Assets::TryFindSprite("atlas_app/App_Icon")) {
+            window.SetIcon(icon->GetTexture().Load(icon->GetTexture().RenditionFor(1)));
+        }
+    }));
     ShowNotificationsOnDesktop(loop);
     StartGame();
     loop.Run();

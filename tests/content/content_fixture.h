@@ -12,7 +12,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Files::Write(PNConstants::PRIVACY_POLICY_FILE_PATH(), ""));
         StartGame();
-        ASSERT_TRUE(RunUntil([] { return Corvane::ServiceLocator::Has<DataManager>(); }));
+        ASSERT_TRUE(RunUntil([] {
+            return Corvane::ServiceLocator::Has<DataManager>() &&
+                   Corvane::ServiceLocator::Get<DataManager>()->Initialized();
+        }));
         data = Corvane::ServiceLocator::Get<DataManager>();
         log.errors.clear();
     }

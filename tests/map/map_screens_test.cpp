@@ -47,6 +47,15 @@ TEST_F(MapScreens, TheEventsPopupClosesAtTheEventsEndOnceItIsOnTop) {
     EXPECT_THAT(driver->PopupIDs(), IsEmpty());
 }
 
+TEST_F(MapScreens, AJourneyClosesWhatWasOpenOverTheOldWorld) {
+    // The event's popup opens unasked as the map arrives, and can lie over a level's start; its journey, as here.
+    Script("tap diner_node_2\nuntil Button - Play");
+    Travel("harbour");
+    EXPECT_THAT(driver->PopupIDs(), IsEmpty());
+    Script("tap Button - QuickPlay\nuntil Button - Play\ntap Button - Play\nwait 6");
+    EXPECT_EQ(driver->SceneName(), "KitchenScene");
+}
+
 TEST_F(MapScreens, TripsToTheKitchenAndOtherWorldsLeaveNothingBehind) {
     const auto trip = [&] {
         Win("diner_2_1");

@@ -3,6 +3,7 @@
 #include "services/played_game_fixture.h"
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 namespace {
@@ -34,6 +35,25 @@ TEST_F(MapArrival, KeepsTheDailyRewardForTheNextVisitWhenTheLastTutorialLaunches
     Play({"follow", "wait 6"});
     EXPECT_EQ(driver->SceneName(), "KitchenScene");
     EXPECT_THAT(driver->PopupIDs(), Not(Contains(DAILY_REWARD_POPUP)));
+}
+
+TEST_F(MapArrival, HoldsItsTutorialsBackWhileAPopupOrATooltipThatThePlayerOpenedIsOnShow) {
+    // Over either, the welcome would block its close and point at a stop that it hides.
+    struct Case {
+        const char *open, *popup, *close;
+    };
+    for (const Case c : {Case{"Button - Store", "Store_Premium", "Button - Close"}, Case{"Present", "", "Backing"}}) {
+        SCOPED_TRACE(c.open);
+        Data().RemovePlayerFlag("MapIntroComplete");
+        Play({"level diner_2_1", "play", "until Button - Continue", "tap Button - Continue", "until Button - Store"});
+        driver->Tap(c.open);
+        Play({"wait 6"});
+        EXPECT_EQ(TextAt("DialogueBox/Bubble/Text"), "");
+        if (*c.popup) EXPECT_THAT(driver->PopupIDs(), ElementsAre(c.popup));
+        driver->Tap(c.close);
+        Play({"follow", "wait 6"});
+        EXPECT_EQ(driver->SceneName(), "KitchenScene");
+    }
 }
 
 } // namespace

@@ -22,7 +22,6 @@ void SaveShot(Engine& engine, CommandLine::Size size, const std::string& file) {
 void ShowWindow(CommandLine::Size size) {
     Window window({"Pantoro showcase", size.width, size.height});
     window.SyncScreen();
-    Log::Info(window.IsAccelerated() ? "Drawing with the graphics card" : "Drawing in software");
     showcase::Build();
     DesktopLoop(window).Run();
 }

@@ -44,11 +44,20 @@ void AbortOnFailure(Work work) {
 
 void PNServiceLocator::Initialize() {
     AbortOnFailure([this] { StartFirstServices(); });
-    if (Files::Exists(PNConstants::PRIVACY_POLICY_FILE_PATH())) return OnLegalPopupAccepted();
+    if (Files::Exists(PNConstants::PRIVACY_POLICY_FILE_PATH())) {
+        StartRoutine(StartAfterTheFirstFrame());
+        return;
+    }
 
     Get<LanguageManager>()->SetTemporaryLanguage();
     const auto legalPopup = Get<PopupManager>()->CreateAndDisplayPopup(LegalPopupTemplate());
     legalPopup->OnPopupClosed.Add(this, &PNServiceLocator::OnLegalPopupAccepted);
+}
+
+Routine PNServiceLocator::StartAfterTheFirstFrame() {
+    // The splash is drawn before the content and the save are read, which take longer than all else at start.
+    co_await WaitUntil([] { return Time::FrameCount() > 1; });
+    OnLegalPopupAccepted();
 }
 
 void PNServiceLocator::StartFirstServices() {

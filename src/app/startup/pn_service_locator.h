@@ -20,6 +20,7 @@ protected:
 
 private:
     void StartFirstServices();
+    Routine StartAfterTheFirstFrame();
     void OnLegalPopupAccepted();
     void StartRemainingServices();
     void StartConnectivityTester();

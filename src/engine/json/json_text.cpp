@@ -141,7 +141,7 @@ JsonValue Json::Parse(std::string_view text) {
 KeyedRecord Json::ParseRecord(std::string_view text) {
     JsonValue value = Parse(text);
     if (!value.IsRecord()) throw JsonError("the text is not a JSON object");
-    return value.AsRecord();
+    return std::move(value).AsRecord();
 }
 
 std::string Json::Write(const JsonValue& value) {

@@ -48,11 +48,16 @@ const JsonList& JsonValue::AsList() const {
     return EMPTY;
 }
 
-const KeyedRecord& JsonValue::AsRecord() const {
+const KeyedRecord& JsonValue::AsRecord() const& {
     static const KeyedRecord EMPTY;
     if (IsRecord()) return std::get<KeyedRecord>(value);
     if (!IsNull()) ThrowCannotRead("an object");
     return EMPTY;
+}
+
+KeyedRecord JsonValue::AsRecord() && {
+    if (IsRecord()) return std::get<KeyedRecord>(std::move(value));
+    return AsRecord();
 }
 
 bool JsonValue::ToBool() const {

@@ -126,7 +126,9 @@ public:
     template <class T>
     T As() const;
     const JsonList& AsList() const;
-    const KeyedRecord& AsRecord() const;
+    const KeyedRecord& AsRecord() const&;
+    /// Moves the record out, where a copy would cost as much as the parse.
+    KeyedRecord AsRecord() &&;
 
     bool operator==(const JsonValue& other) const;
 

@@ -52,8 +52,9 @@ void DesktopLoop::Run() {
     lastFrame = nextFrame = SteadyClock::now();
     RunFrame();
     const SoundDevice sound;
-    while (!ending && engine.AbortReason().empty()) {
+    for (bool shown = false; !ending && engine.AbortReason().empty();) {
         HandleEventsUntil(engine.IsPaused() ? SteadyClock::now() + 1s : nextFrame);
+        if (!std::exchange(shown, true)) OnFirstFrameShown();
         if (ending) break;
         engine.SetPaused(minimised || !focused);
         if (!engine.IsPaused()) {

@@ -22,6 +22,8 @@ public:
 
     /// About once a second while no frames run.
     Event<> OnIdle;
+    /// Once, when the first frame has been on screen until the second was due: for what the player need not wait for.
+    Event<> OnFirstFrameShown;
 
 private:
     using SteadyClock = std::chrono::steady_clock;

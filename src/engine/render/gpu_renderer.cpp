@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/draw/screen.h"
 #include "engine/render/resample.h"
@@ -47,13 +48,22 @@ GpuRenderer::GpuRenderer(SDL_Renderer* renderer) : renderer(renderer) {
     SDL_GetRendererInfo(renderer, &info);
 }
 
-bool GpuRenderer::IsEmulated() const {
-    if (!std::string_view(info.name).starts_with("opengl")) return false;
+std::string_view GpuRenderer::Card() const {
+    if (!std::string_view(info.name).starts_with("opengl")) return {};
     auto* getString = FindGlFunction<const GLubyte*(GLenum)>("glGetString");
     const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
-    const std::string_view card = name ? reinterpret_cast<const char*>(name) : "";
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool GpuRenderer::IsEmulated() const {
+    const std::string_view card = Card();
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software Rasterizer"},
                                [&](const char* emulator) { return card.find(emulator) != card.npos; });
+}
+
+std::string GpuRenderer::Describe() const {
+    const std::string_view card = Card();
+    return card.empty() ? info.name : Format("{0} on {1}", info.name, card);
 }
 
 Renderer::Size GpuRenderer::OutputSize() {

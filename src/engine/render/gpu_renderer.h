@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/batcher.h"
@@ -19,6 +21,8 @@ public:
 
     /// Whether the "graphics card" is only a program on the processor, and far slower than our compositor.
     bool IsEmulated() const;
+    /// SDL's name for the renderer, and the card's own when it is OpenGL.
+    std::string Describe() const;
 
     Size OutputSize() override;
     void Present(const DrawList& list) override;
@@ -36,6 +40,8 @@ private:
         size_t pastesSeen = 0;
     };
 
+    /// What OpenGL names its card; empty for other renderers.
+    std::string_view Card() const;
     SDL_Texture* Uploaded(const Texture& texture);
     SDL_Texture* CreateTexture(const Bitmap& pixels);
     void AddMipmaps(SDL_Texture* texture) const;

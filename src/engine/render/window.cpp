@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/core/log.h"
 #include "engine/draw/screen.h"
 #include "engine/render/gpu_renderer.h"
+#include "engine/render/graphics_card.h"
 #include "engine/render/software_renderer.h"
 
 namespace {
@@ -17,7 +19,8 @@ constexpr int MIN_WIDTH = 480;
 constexpr int MIN_HEIGHT = 270;
 constexpr int LARGE_BLOCK_BYTES = 512 * 1024;
 
-/// Asked first, because merely trying an emulated OpenGL takes longer and more memory than the whole game.
+/// Both asked first, because merely trying an emulated OpenGL takes longer and more memory than the whole game: even
+/// once it is given up, its libraries hold some 60 MiB.
 bool HasGraphicsDevice() {
     if (SDL_getenv("LIBGL_ALWAYS_SOFTWARE")) return false;
     constexpr std::array DEVICES{"/dev/dri/renderD128", "/dev/dri/renderD129", "/dev/nvidiactl", "/dev/dxg"};
@@ -66,28 +69,39 @@ Window::Window(const Settings& settings) : window(nullptr, SDL_DestroyWindow) {
     // Otherwise the C library learns to keep freed atlases in its heap, and memory only ever grows.
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
 
-    const std::string_view wanted = HintOf(SDL_HINT_RENDER_DRIVER);
-    const bool worthTrying = wanted.empty() ? HasGraphicsDevice() : wanted != "software";
-    accelerated = worthTrying && OpenAccelerated(settings, !wanted.empty());
-    if (!accelerated) OpenSoftware(settings);
+    window.reset(OpenWindow(settings));
+    const std::string whyNot = TryAccelerating(HintOf(SDL_HINT_RENDER_DRIVER));
+    if (!whyNot.empty()) {
+        Log::Info("Drawing on the processor: {0}.", whyNot);
+        OpenSoftware(settings);
+    }
     SDL_ShowWindow(window.get());
 }
 
 Window::~Window() = default;
 
-bool Window::OpenAccelerated(const Settings& settings, bool evenIfEmulated) {
-    window.reset(OpenWindow(settings));
+std::string Window::TryAccelerating(std::string_view wanted) {
+    if (wanted == "software") return "SDL_RENDER_DRIVER asks for it";
+    if (wanted.empty() && !DisplayOffersGraphicsCard(window.get())) return "the display has no graphics card";
+    if (wanted.empty() && !HasGraphicsDevice()) return "there is no graphics card";
     std::unique_ptr<GpuRenderer> gpu = GpuRenderer::Create(window.get());
-    if (!gpu || (gpu->IsEmulated() && !evenIfEmulated)) return false;
+    if (!gpu) return std::string("the graphics card cannot draw in the window: ") + SDL_GetError();
+    // Named, it is used all the same.
+    if (gpu->IsEmulated() && wanted.empty()) return "OpenGL is only emulated here, by " + gpu->Describe();
+    Log::Info("Drawing with {0}{1}.", gpu->Describe(),
+              gpu->IsEmulated() ? ", which only emulates a graphics card" : "");
     renderer = std::move(gpu);
-    return true;
+    return {};
 }
 
 void Window::OpenSoftware(const Settings& settings) {
     // X11 takes pixels directly. Elsewhere SDL may have to show them through a texture.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    window.reset();
-    window.reset(OpenWindow(settings));
+    // One that OpenGL has been tried on is OpenGL's for good.
+    if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_OPENGL) {
+        window.reset();
+        window.reset(OpenWindow(settings));
+    }
     if (!SDL_GetWindowSurface(window.get())) {
         throw WindowError(std::string("Could not draw in the window: ") + SDL_GetError());
     }

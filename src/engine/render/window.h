@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/render/display.h"
 
@@ -16,7 +17,8 @@ public:
 };
 
 /// The game's resizable window. It draws with the graphics card when there is a real one, and otherwise with our own
-/// compositor; `SDL_RENDER_DRIVER` overrides the choice. It starts SDL's video, and leaves the events to its owner.
+/// compositor; `SDL_RENDER_DRIVER` overrides the choice, and the log says what was chosen and why. It starts SDL's
+/// video, and leaves the events to its owner.
 class Window : public Display {
 public:
     struct Settings {
@@ -37,13 +39,13 @@ public:
 
     void SetIcon(const Bitmap& icon);
     void ToggleFullScreen();
-    bool IsAccelerated() const { return accelerated; }
 
     /// Turns a position in a mouse event into a screen point.
     Vec2 ToScreenPoint(float x, float y) const;
 
 private:
-    bool OpenAccelerated(const Settings& settings, bool evenIfEmulated);
+    /// Empty when the graphics card draws; otherwise why it does not.
+    std::string TryAccelerating(std::string_view wanted);
     void OpenSoftware(const Settings& settings);
 
     /// Holds SDL's video subsystem open.
@@ -55,5 +57,4 @@ private:
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<Renderer> renderer;
-    bool accelerated = false;
 };

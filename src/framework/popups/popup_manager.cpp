@@ -108,6 +108,14 @@ Routine PopupManager::CloseOnceOnTop(Ref<Popup> popup) {
     }
 }
 
+Routine PopupManager::CloseAllPopups() {
+    while (GetCurrentPopup()) {
+        co_await CloseOpenPopupInternal({});
+        // A close that is already under way is left to finish.
+        co_await WaitForNextFrame();
+    }
+}
+
 void PopupManager::FinishClose(Ref<Popup> popup, const Action& popupClosed) {
     std::erase_if(popupStack, [&](const Ref<Popup>& open) { return !open || open == popup; });
     if (popup) Contain([&] { popup->PopupClosed(); });

@@ -60,6 +60,8 @@ public:
     /// `CloseCurrentPopup` as a routine, which ends when the uncovered popup is shown again.
     Routine CloseOpenPopupInternal(Action popupClosed);
     Routine CloseOnceOnTop(Ref<Popup> popup);
+    /// Closes one popup after another, the top one first, until none is open.
+    Routine CloseAllPopups();
 
     Ref<Popup> GetCurrentPopup() const;
     /// The top one last.

@@ -4,6 +4,7 @@
 #include "app/loading/truck_loading_screen.h"
 #include "app/pn_constants.h"
 #include "app/pn_utils.h"
+#include "app/popups/tooltip.h"
 #include "content/rules/level_report.h"
 #include "content/world/world_data.h"
 #include "engine/core/log.h"
@@ -84,9 +85,12 @@ Routine MapSceneController::OnSceneEnable() {
     if (unlockedItem) co_await PlayReachSequence();
     FadeMusicIn();
     co_await Data().ShowAllWorldUnlocks();
-    // A tutorial takes every tap but those on what it points at, so a popup that the player opened meanwhile could not
-    // be closed under it.
-    co_await WaitUntil([] { return !ServiceLocator::Get<PopupManager>()->HasOpenPopup(); });
+    // A tutorial takes every tap but those on what it points at, so a popup or a tooltip that the player opened
+    // meanwhile could not be closed under it.
+    co_await WaitUntil([] {
+        const auto popups = ServiceLocator::Get<PopupManager>();
+        return !popups->HasOpenPopup() && popups->ToolTip()->State() == Tooltip::TooltipState::Closed;
+    });
 
     parts.mapCamera->allowInteraction = false;
     const Action whenTaught(this, [this] {
@@ -179,6 +183,8 @@ Routine MapSceneController::SwitchWorld(WorldLoadAction action) {
     const auto screen = ServiceLocator::Get<NavigationSceneManager>()->GetLoadingScreen(truck.loadingScreenID);
     screen->Open(truck.setupData);
     co_await WaitUntil([screen] { return screen->State() != State::Opening; });
+    // A popup that opened over the one that asked for the journey, such as a level's start, belongs to the old world.
+    co_await ServiceLocator::Get<PopupManager>()->CloseAllPopups();
 
     FadeMusicOut();
     std::exchange(map, nullptr)->Object().Destroy();
