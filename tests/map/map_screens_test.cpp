@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "content/events/world_event_data.h"
+#include "engine/animation/skeleton_animation.h"
+#include "engine/scene/scenes.h"
 #include "framework/popups/popup_manager.h"
+#include "map/people/map_person.h"
 #include "map/worlds/world_unlocked_popup.h"
 #include "map_fixture.h"
 
@@ -66,6 +69,20 @@ TEST_F(MapScreens, TripsToTheKitchenAndOtherWorldsLeaveNothingBehind) {
     const KeyedRecord tenth = driver->Stats();
     EXPECT_EQ(tenth.Get<int64_t>("objects"), second.Get<int64_t>("objects"));
     EXPECT_EQ(tenth.Get<int64_t>("bundles"), second.Get<int64_t>("bundles"));
+}
+
+TEST_F(MapScreens, PeopleWhoAppearTogetherInOnePoseMoveOutOfStep) {
+    std::map<std::string_view, std::vector<double>> timesByPose;
+    for (const auto& person : Scenes::Get().FindComponents<MapPerson>()) {
+        const Skeleton::TrackEntry* pose = person->Object().GetComponent<SkeletonAnimation>()->GetSkeleton().Current(0);
+        timesByPose[pose->name].push_back(pose->trackTime);
+    }
+    ASSERT_TRUE(std::ranges::any_of(timesByPose, [](const auto& entry) { return entry.second.size() > 1; }))
+        << "The map should open with two people in one pose.";
+    for (auto& [pose, times] : timesByPose) {
+        std::ranges::sort(times);
+        EXPECT_TRUE(std::ranges::adjacent_find(times) == times.end()) << pose;
+    }
 }
 
 } // namespace

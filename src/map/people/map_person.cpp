@@ -44,6 +44,13 @@ void MapPerson::Appear(float lifetime, const std::vector<std::string>& poses) {
     PlayOver(*parts.alphaTween, lifetime);
     Object().SetLocalPosition(Vec2(0));
     parts.personAnimatorDriver->Trigger(ListUtils::RandomElement(poses));
+    StartRoutine(PutPoseOutOfStep());
+}
+
+Routine MapPerson::PutPoseOutOfStep() {
+    // The pose begins when the animator next moves on, and people who appear together may be given the same one.
+    co_await WaitForEndOfFrame();
+    parts.animationOffset->SetRandomTrackOffset();
 }
 
 Template<MapPerson> MapPersonTemplate() {
@@ -54,6 +61,7 @@ Template<MapPerson> MapPersonTemplate() {
                 const auto person = root->AddComponent<MapPerson>(MapPerson::Parts{
                     .personAnimation = root->GetComponent<SkeletonAnimation>(),
                     .personAnimatorDriver = DriverOf(root),
+                    .animationOffset = root->AddComponent<SkeletonAnimationOffset>(),
                     .alphaTween = fade,
                     .positionTween = root->AddComponent<TweenPosition>(),
                     .staticAnimations = {"Stand", "Wave", "Look"},

@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/template.h"
 #include "framework/animation/animator_driver.h"
+#include "framework/animation/skeleton_animation_offset.h"
 #include "framework/animation/tweens.h"
 
 class SkeletonAnimation;
@@ -17,6 +18,7 @@ public:
     struct Parts {
         Ref<SkeletonAnimation> personAnimation;
         Ref<Corvane::AnimatorDriver> personAnimatorDriver;
+        Ref<Corvane::SkeletonAnimationOffset> animationOffset;
         Ref<Corvane::TweenSkeletonAnimationColour> alphaTween;
         Ref<Corvane::TweenPosition> positionTween;
         /// Triggers, of which it picks one.
@@ -37,6 +39,7 @@ public:
 
 private:
     void Appear(float lifetime, const std::vector<std::string>& poses);
+    Routine PutPoseOutOfStep();
 
     Parts parts;
 };
