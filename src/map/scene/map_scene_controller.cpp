@@ -131,13 +131,21 @@ Routine MapSceneController::ScrollTo(Ref<MapPathItem> item) {
 void MapSceneController::HandleMapTutorialsComplete() {
     // The last tutorial has sent the player into a level: what follows the tutorials waits for the next visit.
     if (isLeavingForLevel) return;
-    if (const auto& event = Data().ActiveWorldEvent(); event && !WorldEventButtonController::HasPlayedIntro(*event)) {
-        parts.eventButtonController->HandleEventButtonSelected();
-    }
-    if (mapData->CameFromLevel() && mapData->lastFinishedLevel->CompleteState() == LevelCompleteState::Won) {
-        PNUtils::AskForRating({});
-    }
-    if (IsDailyRewardDue()) {
+    const auto& event = Data().ActiveWorldEvent();
+    afterTutorials = StartRoutine(OfferOnceAlone({
+        .eventIntro = event && !WorldEventButtonController::HasPlayedIntro(*event),
+        .rating = mapData->CameFromLevel() && mapData->lastFinishedLevel->CompleteState() == LevelCompleteState::Won,
+        .dailyReward = IsDailyRewardDue(),
+    }));
+}
+
+Routine MapSceneController::OfferOnceAlone(Offers offers) {
+    // A lesson may end in a popup that the player is still reading, such as the daily tasks: the offers wait for it
+    // rather than cover it.
+    co_await WaitUntil([] { return !ServiceLocator::Get<PopupManager>()->HasOpenPopup(); });
+    if (offers.eventIntro) parts.eventButtonController->HandleEventButtonSelected();
+    if (offers.rating) PNUtils::AskForRating({});
+    if (offers.dailyReward) {
         parts.dailyRewardController->OpenPopup();
     } else {
         Ref<Popup> offer;
@@ -147,6 +155,7 @@ void MapSceneController::HandleMapTutorialsComplete() {
 }
 
 void MapSceneController::OnSceneDisabled() {
+    afterTutorials.Stop();
     FadeMusicOut();
     parts.eventButtonController->OnEventWorldSelected.RemoveAll(this);
     parts.sagaMapUIController->OnQuickPlayButtonSelected.RemoveAll(this);

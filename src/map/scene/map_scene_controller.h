@@ -91,6 +91,13 @@ private:
     Routine Reach(Ref<MapPathItem> item);
     Routine ScrollTo(Ref<MapPathItem> item);
     void HandleMapTutorialsComplete();
+    /// What the map offers after its tutorials, as it stood when they ended.
+    struct Offers {
+        bool eventIntro = false;
+        bool rating = false;
+        bool dailyReward = false;
+    };
+    Routine OfferOnceAlone(Offers offers);
     Routine SwitchWorld(WorldLoadAction action);
     void FadeMusicIn();
     void FadeMusicOut();
@@ -107,6 +114,7 @@ private:
     bool isSwitchingWorld = false;
     /// From the launch of a level until the map is shown again.
     bool isLeavingForLevel = false;
+    RoutineHandle afterTutorials;
 };
 
 /// The builder of "MapScene".
