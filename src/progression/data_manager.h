@@ -551,6 +551,8 @@ private:
 
     // Saving
     void SaveInternal();
+    /// At quit, after every quit step: the pause before it has written the file already.
+    void WriteRequestedSave();
     bool TryLoadingSession();
     void LoadSessionData(const KeyedRecord& envelope);
     void HandleWriteFailure(const std::string& reason);

@@ -166,8 +166,14 @@ void SuccessPopup::RevealBonusOncePaid() {
 
 void SuccessPopup::HandleContinueButton() {
     leaving = true;
-    ClosePopup({this, [this] {
-                    parts.tasksProgressBar->Cleanup();
-                    continueSelectedCallback();
-                }});
+    ClosePopup({this, [this] { Continue(); }});
+}
+
+void SuccessPopup::QuitStep() {
+    if (!std::exchange(leaving, true)) Continue();
+}
+
+void SuccessPopup::Continue() {
+    parts.tasksProgressBar->Cleanup();
+    continueSelectedCallback();
 }

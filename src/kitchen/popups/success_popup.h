@@ -52,6 +52,9 @@ public:
     void Initialize(std::shared_ptr<LevelReport> levelReport, Action onContinueSelected);
     void HandleRewardDoubleSelected();
     void HandleContinueButton();
+    /// A player who closes the game here keeps the win: it is booked as Continue books it, without waiting for a
+    /// frame, which will not come. Leaving it for a while (a pause) changes nothing.
+    void QuitStep() override;
 
 private:
     void ShowRewards();
@@ -62,6 +65,7 @@ private:
     void HandleCurrencyReward();
     void HandleVideoClosed();
     void RevealBonusOncePaid();
+    void Continue();
 
     Parts parts;
     Action continueSelectedCallback;

@@ -35,6 +35,10 @@ void DataManager::PauseStep(bool paused) {
     if (paused && initialized) SaveInternal();
 }
 
+void DataManager::WriteRequestedSave() {
+    if (saveRequested && initialized) SaveInternal();
+}
+
 void DataManager::PrintSavePath() const {
     Log::Info(SaveFile::Path());
 }

@@ -4,6 +4,7 @@
 #include "app/pn_constants.h"
 #include "content/store/featured_product_data.h"
 #include "content/world/world_data.h"
+#include "engine/core/engine.h"
 #include "progression/clock/date_utils.h"
 #include "progression/goals/task_instance.h"
 #include "progression/loading/content_files.h"
@@ -46,6 +47,8 @@ void DataManager::Initialize() {
     // A player whose save is gone has no language, and sees no legal popup that would have chosen one.
     ServiceLocator::Get<LanguageManager>()->SetTemporaryLanguage();
     LoadInternal();
+    // The engine's own quit steps were subscribed first, so what they change is written here, after them.
+    Engine::Current().OnQuit.Add(this, &DataManager::WriteRequestedSave);
     OnDataManagerInitializationComplete();
 }
 
