@@ -124,6 +124,11 @@ KitchenFixture::KitchenFixture(const Level& level) {
 
 KitchenFixture::~KitchenFixture() {
     EXPECT_THAT(log.errors, testing::IsEmpty());
+    // The engine quits after this fixture's fields are gone, and a success popup still open books its level then.
+    if (kitchen) {
+        kitchen->OnContinueOffered.RemoveAll(this);
+        kitchen->OnLevelFinished.RemoveAll(this);
+    }
 }
 
 IngredientSlot& KitchenFixture::Stock(const std::string& ingredientID) const {
