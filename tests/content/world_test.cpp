@@ -51,10 +51,23 @@ TEST_F(World, SpreadsheetRowsGiveTheSameRecordsAsJson) {
 }
 
 TEST_F(World, ALevelRowWithoutAGoalKeepsItsOtherRules) {
-    LevelData level;
-    level.DeserializeFromSheet({{"id", "L9"}, {"limitType", "Time"}, {"limitValue", 60}, {"restriction", "NoTrash"}});
-    EXPECT_EQ(level.Rules().size(), 2);
-    EXPECT_THAT(log.errors, ElementsAre("Level L9 must have a victory condition!"));
+    struct Case {
+        const char* victory;
+        const char* error;
+    };
+    for (const Case c : {Case{nullptr, "Level L9 must have a victory condition!"},
+                         Case{"ThumbsUp",
+                              "Level L9 asks to be won by thumbs up, which no rule can judge: it has no "
+                              "victory condition."}}) {
+        SCOPED_TRACE(c.error);
+        KeyedRecord row{{"id", "L9"}, {"limitType", "Time"}, {"limitValue", 60}, {"restriction", "NoTrash"}};
+        if (c.victory) row.Set("victoryType", c.victory);
+        LevelData level;
+        level.DeserializeFromSheet(row);
+        EXPECT_EQ(level.Rules().size(), 2);
+        EXPECT_THAT(log.errors, ElementsAre(c.error));
+        log.errors.clear();
+    }
 }
 
 TEST_F(World, RefusesARecipeCycleAndARepeatedAppliance) {

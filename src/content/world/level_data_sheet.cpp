@@ -43,7 +43,11 @@ void LevelData::ReadSheetVictory(const KeyedRecord& row) {
             rules.push_back(std::make_shared<IntLevelRule>(RuleTypes::SERVED, Victory, value()));
             break;
         case LevelVictories::None: Log::Error("Level {0} must have a victory condition!", id); break;
-        case LevelVictories::ThumbsUp: Log::Error("Thumbs up limit not implemented yet."); break;
+        // No rule judges a level by its customers' thumbs up, so such a row is read as a level without a goal.
+        case LevelVictories::ThumbsUp:
+            Log::Error("Level {0} asks to be won by thumbs up, which no rule can judge: it has no victory condition.",
+                       id);
+            break;
         default: Log::Error("Level {0} unrecognized victory condition: {1}", id, EnumName(victory));
     }
 }
