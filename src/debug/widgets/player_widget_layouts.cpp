@@ -31,19 +31,36 @@ Ref<InputField> AmountField(kit::Node parent) {
     return kit::TextField(parent, "Amount", "Amount", InputField::Content::Integer).Width(220);
 }
 
+/// A card of an id field, an amount, the set, add and remove row and a readout of the value, in that order.
+struct AmountCard {
+    kit::Node card;
+    Ref<InputField> amount;
+    ChangeButtons buttons;
+    Ref<Text> current;
+};
+
+template <class MakeIDField>
+AmountCard BuildAmountCard(kit::Node parent, std::string name, std::string title, MakeIDField makeIDField) {
+    const kit::Node card = debug_ui::Card(parent, std::move(name), std::move(title));
+    const kit::Node fields = kit::Row(card, "Fields", {.spacing = 12});
+    makeIDField(fields);
+    const Ref<InputField> amount = AmountField(fields);
+    const ChangeButtons buttons = ChangeRow(card);
+    return {card, amount, buttons, debug_ui::Readout(card, "Current")};
+}
+
 template <class Widget>
 Ref<Widget> ValueCard(kit::Node parent, std::string name, std::string title, std::string idHint) {
-    const kit::Node card = debug_ui::Card(parent, std::move(name), std::move(title));
     ValueDebugWidget::Parts parts;
-    const kit::Node fields = kit::Row(card, "Fields", {.spacing = 12});
-    parts.valueIDSelector = kit::TextField(fields, "ID", std::move(idHint)).Grow();
-    parts.amountInput = AmountField(fields);
-    const ChangeButtons buttons = ChangeRow(card);
-    parts.currentAmountCountDisplay = debug_ui::Readout(card, "Current");
+    const AmountCard built = BuildAmountCard(parent, std::move(name), std::move(title), [&](kit::Node fields) {
+        parts.valueIDSelector = kit::TextField(fields, "ID", std::move(idHint)).Grow();
+    });
+    parts.amountInput = built.amount;
+    parts.currentAmountCountDisplay = built.current;
 
-    const auto widget = card->AddComponent<Widget>(parts);
-    buttons.Bind(widget, &ValueDebugWidget::HandleSetAmountButton, &ValueDebugWidget::HandleAddAmountButton,
-                 &ValueDebugWidget::HandleRemoveAmountButton);
+    const auto widget = built.card->AddComponent<Widget>(parts);
+    built.buttons.Bind(widget, &ValueDebugWidget::HandleSetAmountButton, &ValueDebugWidget::HandleAddAmountButton,
+                       &ValueDebugWidget::HandleRemoveAmountButton);
     return widget;
 }
 
@@ -66,17 +83,16 @@ Ref<DailyTaskDebugButton> TaskRow(kit::Node parent, int number) {
 namespace DebugWidgetLayouts {
 
 Ref<CurrencyDebugWidget> Currency(kit::Node parent) {
-    const kit::Node card = debug_ui::Card(parent, "Currency", "Currencies");
     CurrencyDebugWidget::Parts parts;
-    const kit::Node fields = kit::Row(card, "Fields", {.spacing = 12});
-    parts.currencySelector = kit::OptionField(fields, "Currency").Grow();
-    parts.amountInput = AmountField(fields);
-    const ChangeButtons buttons = ChangeRow(card);
-    parts.currentInventoryCountDisplay = debug_ui::Readout(card, "Current");
+    const AmountCard built = BuildAmountCard(parent, "Currency", "Currencies", [&](kit::Node fields) {
+        parts.currencySelector = kit::OptionField(fields, "Currency").Grow();
+    });
+    parts.amountInput = built.amount;
+    parts.currentInventoryCountDisplay = built.current;
 
-    const auto widget = card->AddComponent<CurrencyDebugWidget>(parts);
-    buttons.Bind(widget, &CurrencyDebugWidget::HandleSetButton, &CurrencyDebugWidget::HandleAddButton,
-                 &CurrencyDebugWidget::HandleRemoveButton);
+    const auto widget = built.card->AddComponent<CurrencyDebugWidget>(parts);
+    built.buttons.Bind(widget, &CurrencyDebugWidget::HandleSetButton, &CurrencyDebugWidget::HandleAddButton,
+                       &CurrencyDebugWidget::HandleRemoveButton);
     return widget;
 }
 

@@ -1,5 +1,6 @@
 #include "debug/widgets/value_debug_widgets.h"
 
+#include <functional>
 #include <limits>
 
 #include "debug/widgets/amount_parsing.h"
@@ -15,14 +16,38 @@ uint64_t Magnitude(int64_t amount) {
 }
 
 /// Stops at 0 and at the largest value, where the record would wrap.
-void MoveMetric(const std::string& id, bool up, uint64_t size) {
-    DataManager& data = *Corvane::ServiceLocator::Get<DataManager>();
+void MoveMetric(DataManager& data, const std::string& id, bool up, uint64_t size) {
     const uint64_t current = data.GetMetric(id);
     if (up) {
         data.AdvanceMetric(id, std::min(size, std::numeric_limits<uint64_t>::max() - current));
     } else {
         data.ReduceMetric(id, std::min(size, current));
     }
+}
+
+void SetMetric(DataManager& data, const std::string& id, int64_t amount) {
+    data.SetMetric(id, amount < 0 ? 0 : uint64_t(amount));
+}
+
+void AddToMetric(DataManager& data, const std::string& id, int64_t amount) {
+    MoveMetric(data, id, amount >= 0, Magnitude(amount));
+}
+
+void TakeFromMetric(DataManager& data, const std::string& id, int64_t amount) {
+    MoveMetric(data, id, amount < 0, Magnitude(amount));
+}
+
+/// A kind from the data manager's operations on one sort of value, or functions of the same form.
+template <auto set, auto add, auto remove, auto count>
+ValueDebugWidget::Kind KindOf() {
+    return {.set = [](DataManager& data, const std::string& id, int64_t amount) { std::invoke(set, data, id, amount); },
+            .add = [](DataManager& data, const std::string& id, int64_t amount) { std::invoke(add, data, id, amount); },
+            .remove = [](DataManager& data, const std::string& id,
+                         int64_t amount) { std::invoke(remove, data, id, amount); },
+            .current =
+                [](const DataManager& data, const std::string& id) {
+                    return Format(ValueDebugWidget::CURRENT_AMOUNT_FORMATTER, std::invoke(count, data, id));
+                }};
 }
 
 } // namespace
@@ -33,60 +58,24 @@ void ValueDebugWidget::StartStep() {
 }
 
 void ValueDebugWidget::UpdateTotalDisplay() {
-    parts.currentAmountCountDisplay->SetText(CurrentAmount(parts.valueIDSelector->GetText()));
+    parts.currentAmountCountDisplay->SetText(kind.current(Data(), parts.valueIDSelector->GetText()));
 }
 
-void ValueDebugWidget::Change(void (ValueDebugWidget::*change)(const std::string&, int64_t)) {
+void ValueDebugWidget::Change(Kind::Change change) {
     if (const auto amount = ParseAmount(parts.amountInput->GetText())) {
-        (this->*change)(parts.valueIDSelector->GetText(), *amount);
+        change(Data(), parts.valueIDSelector->GetText(), *amount);
     }
     UpdateTotalDisplay();
 }
 
-void InventoryDebugWidget::SetAmount(const std::string& id, int64_t amount) {
-    Data().SetInventoryItemCount(id, amount);
-}
+InventoryDebugWidget::InventoryDebugWidget(Parts parts)
+    : ValueDebugWidget(std::move(parts),
+                       KindOf<&DataManager::SetInventoryItemCount, &DataManager::AddInventoryItems,
+                              &DataManager::RemoveInventoryItem, &DataManager::GetInventoryItemCount>()) {}
 
-void InventoryDebugWidget::AddAmount(const std::string& id, int64_t amount) {
-    Data().AddInventoryItems(id, amount);
-}
+MetricDebugWidget::MetricDebugWidget(Parts parts)
+    : ValueDebugWidget(std::move(parts), KindOf<SetMetric, AddToMetric, TakeFromMetric, &DataManager::GetMetric>()) {}
 
-void InventoryDebugWidget::RemoveAmount(const std::string& id, int64_t amount) {
-    Data().RemoveInventoryItem(id, amount);
-}
-
-std::string InventoryDebugWidget::CurrentAmount(const std::string& id) const {
-    return Format(CURRENT_AMOUNT_FORMATTER, Data().GetInventoryItemCount(id));
-}
-
-void MetricDebugWidget::SetAmount(const std::string& id, int64_t amount) {
-    Data().SetMetric(id, amount < 0 ? 0 : uint64_t(amount));
-}
-
-void MetricDebugWidget::AddAmount(const std::string& id, int64_t amount) {
-    MoveMetric(id, amount >= 0, Magnitude(amount));
-}
-
-void MetricDebugWidget::RemoveAmount(const std::string& id, int64_t amount) {
-    MoveMetric(id, amount < 0, Magnitude(amount));
-}
-
-std::string MetricDebugWidget::CurrentAmount(const std::string& id) const {
-    return Format(CURRENT_AMOUNT_FORMATTER, Data().GetMetric(id));
-}
-
-void TimestampDebugWidget::SetAmount(const std::string& id, int64_t amount) {
-    Data().SetTimeStamp(id, amount);
-}
-
-void TimestampDebugWidget::AddAmount(const std::string& id, int64_t amount) {
-    Data().IncreaseTimeStamp(id, amount);
-}
-
-void TimestampDebugWidget::RemoveAmount(const std::string& id, int64_t amount) {
-    Data().DecreaseTimeStamp(id, amount);
-}
-
-std::string TimestampDebugWidget::CurrentAmount(const std::string& id) const {
-    return Format(CURRENT_AMOUNT_FORMATTER, Data().GetTimeStamp(id));
-}
+TimestampDebugWidget::TimestampDebugWidget(Parts parts)
+    : ValueDebugWidget(std::move(parts), KindOf<&DataManager::SetTimeStamp, &DataManager::IncreaseTimeStamp,
+                                                &DataManager::DecreaseTimeStamp, &DataManager::GetTimeStamp>()) {}
