@@ -451,7 +451,8 @@ public:
     bool HasActiveEventWorld() const { return activeWorldEvent != nullptr; }
     bool IsEventWorldActive(const std::string& eventWorldID) const;
     bool IsEventWorld(const std::string& worldID) const;
-    /// Null without a log.
+    /// Of the records that open the world: the live one, else the one that ended last, else the last. Null without
+    /// a log.
     std::shared_ptr<WorldEventData> GetEventForEventWorld(const std::string& eventWorldID) const;
     /// The event that matters most comes last.
     List<EventData> GetActiveEvents(bool filterWorldEvents) const;

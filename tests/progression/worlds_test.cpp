@@ -207,6 +207,26 @@ TEST_F(LiveEvents, TheHigherPriorityIsShownAndTheOtherIsNotPromotedAfterIt) {
     EXPECT_FALSE(Data().HasActiveEventWorld());
 }
 
+TEST_F(LiveEvents, AWorldThatComesBackIsTheOpeningOnNowOrElseTheOneThatClosedLast) {
+    ChangeContent(
+        "events.json",
+        {{"events", JsonList{Fair("spring", 10, 20, 0), Fair("summer", 22, 25, 0), Fair("autumn", 30, 40, 0)}}});
+    StartServices();
+    struct Case {
+        int64_t hour;
+        const char* shown;
+    };
+    int64_t hour = 0;
+    for (const Case c : {Case{0, "autumn"}, Case{15, "spring"}, Case{21, "spring"}, Case{23, "summer"},
+                         Case{26, "summer"}, Case{35, "autumn"}, Case{45, "autumn"}}) {
+        SCOPED_TRACE(c.hour);
+        PassTime((c.hour - hour) * HOUR);
+        hour = c.hour;
+        EXPECT_EQ(Data().GetEventForEventWorld("fair")->ID(), c.shown);
+    }
+    EXPECT_EQ(Data().GetEventForEventWorld("one"), nullptr);
+}
+
 using ContentQueries = ProgressionFixture;
 
 TEST_F(ContentQueries, CustomersWalkTheirStatesInExecutionOrder) {

@@ -41,8 +41,22 @@ bool DataManager::IsEventWorld(const std::string& worldID) const {
 }
 
 std::shared_ptr<WorldEventData> DataManager::GetEventForEventWorld(const std::string& eventWorldID) const {
+    // A world that comes back has a record for each of its openings: the one that counts is the one on now, or else
+    // the one that closed last, whose rewards and offers the player last saw.
     const auto matches =
         RecordsWhere<WorldEventData>(events, [&](const auto& event) { return event.EventWorldID() == eventWorldID; });
+    const int64_t now = DateUtils::UnixTime();
+    std::shared_ptr<WorldEventData> live;
+    std::shared_ptr<WorldEventData> lastEnded;
+    for (const auto& event : matches) {
+        if (event->IsLive()) {
+            if (event->CompareTo(live.get()) > 0) live = event;
+        } else if (event->EndTime() < now && (!lastEnded || event->EndTime() > lastEnded->EndTime())) {
+            lastEnded = event;
+        }
+    }
+    if (live) return live;
+    if (lastEnded) return lastEnded;
     return matches.empty() ? nullptr : matches.back();
 }
 
