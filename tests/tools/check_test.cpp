@@ -65,6 +65,9 @@ TEST_F(Check, NamesTheFileAndTheIdOfEachFault) {
         {"data/languages.json", "languageData", "fr-FR", R"({"i2ID": "fre"})", "no texts \"text/fre.json\""},
         {"data/languages.json", "languageData", "de-DE", R"({"iconID": "Flag_Germany"})", "Flag_Germany"},
         {"data/languages.json", "languageData", "en-US", R"({"isAvailable": false})", "no available language"},
+        {"data/events.json", "events", "nightfair_2026_06_28", R"({"startTime": 1781827199})",
+         "overlaps \"nightfair_2026_05_22\""},
+        {"data/events.json", "events", "nightfair_2027_01_07", R"({"endTime": 1767225600})", "ends before it starts"},
     };
     for (const Fault& fault : faults) Spoil(fault.file, fault.list, fault.id, fault.changes);
     Spoil("data/customers.json", "patienceStates", "happy", R"({"patience": {"min": 0.9, "max": 1}})");
