@@ -3,6 +3,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 
 #include "engine/core/files.h"
@@ -64,6 +66,75 @@ TEST(Strings, AnyUtf16TextSurvivesUtf8) {
         EXPECT_EQ(ToUtf16(ToUtf8(text)), text);
     }
     EXPECT_EQ(ToUtf16("a\xe5\xaf"), u"a\ufffd");
+}
+
+namespace {
+
+/// Undoes Log::Escape: "\xHH" is that byte, and all else is itself.
+std::string Unescape(std::string_view line) {
+    std::string text;
+    for (size_t at = 0; at < line.size(); ++at) {
+        if (line.substr(at, 2) == "\\x" && at + 4 <= line.size()) {
+            text += static_cast<char>(std::stoi(std::string(line.substr(at + 2, 2)), nullptr, 16));
+            at += 3;
+        } else {
+            text += line[at];
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(Log, KeepsWellFormedUtf8AndEscapesEachByteOfWhatIsNot) {
+    using namespace std::string_view_literals;
+    struct Case {
+        std::string_view text;
+        std::string_view line;
+    };
+    for (const Case& c : {
+             // Well formed, as it is: ASCII, a zero byte, the ends of each length, and accents, kana and an emoji.
+             Case{"plain {0} \\n \\u00e9 \\", "plain {0} \\n \\u00e9 \\"},
+             Case{"a\0b"sv, "a\0b"sv},
+             Case{"\x7f \u0080 \u07ff \u0800 \ud7ff \ue000 \uffff \U00010000 \U0010ffff",
+                  "\x7f \u0080 \u07ff \u0800 \ud7ff \ue000 \uffff \U00010000 \U0010ffff"},
+             Case{"crème brûlée, 天ぷら 🍳", "crème brûlée, 天ぷら 🍳"},
+             // A continuation byte without a lead, and a lead without its continuation.
+             Case{"a\x80z \xbf", "a\\x80z \\xBF"},
+             Case{"\xe5z \xf0\x9f\x8d", "\\xE5z \\xF0\\x9F\\x8D"},
+             // Overlong forms.
+             Case{"\xc0\xaf \xc1\xbf \xe0\x80\xaf \xe0\x9f\xbf \xf0\x80\x80\xaf \xf0\x8f\xbf\xbf",
+                  "\\xC0\\xAF \\xC1\\xBF \\xE0\\x80\\xAF \\xE0\\x9F\\xBF \\xF0\\x80\\x80\\xAF \\xF0\\x8F\\xBF\\xBF"},
+             // Surrogates, alone or in a pair.
+             Case{"\xed\xa0\x80 \xed\xbf\xbf \xed\xa0\xbd\xed\xb3\xb3",
+                  "\\xED\\xA0\\x80 \\xED\\xBF\\xBF \\xED\\xA0\\xBD\\xED\\xB3\\xB3"},
+             // Above U+10FFFF, and the bytes above F4.
+             Case{"\xf4\x90\x80\x80 \xf5\x80\x80\x80 \xf8 \xfe\xff",
+                  "\\xF4\\x90\\x80\\x80 \\xF5\\x80\\x80\\x80 \\xF8 \\xFE\\xFF"},
+             // Cut short at the end of the line.
+             Case{"\xe5\xaf", "\\xE5\\xAF"},
+             Case{"ok \xf0\x9f\x8d", "ok \\xF0\\x9F\\x8D"},
+             Case{"\xc3", "\\xC3"},
+             // A backslash before an x, which would read as an escape.
+             Case{"\\xEF \\\\x \\X \\\xff", "\\x5CxEF \\\\x5Cx \\X \\\\xFF"},
+         }) {
+        const std::string line = Log::Escape(c.text);
+        EXPECT_EQ(line, c.line);
+        EXPECT_TRUE(IsUtf8(line)) << line;
+        EXPECT_EQ(Unescape(line), c.text) << "Nothing in the line can be mistaken for another text.";
+        // The test's validator agrees: only what is not well formed has bytes escaped, other than a backslash.
+        EXPECT_EQ(IsUtf8(c.text), ReplaceAll(line, "\\x5C", "").find("\\x") == std::string::npos) << line;
+    }
+}
+
+TEST(Log, EveryLineIsEscapedOnStandardErrorAndForItsListeners) {
+    const LogCapture log;
+    testing::internal::CaptureStderr();
+    Log::Error("last read: '{0}'", "\"\xef\xbd");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[error] last read: '\"\\xEF\\xBD'\n");
+    Log::Write(Log::Level::Info, "\xff");
+    EXPECT_THAT(log.lines, testing::ElementsAre("last read: '\"\\xEF\\xBD'", "\\xFF"));
+    EXPECT_THAT(log.errors, testing::ElementsAre("last read: '\"\\xEF\\xBD'"));
 }
 
 TEST(Files, AFailedWriteKeepsTheOldContent) {

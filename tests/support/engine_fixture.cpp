@@ -15,6 +15,28 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path, ignored);
 }
 
+bool IsUtf8(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const int length = lead < 0x80            ? 1
+                           : lead >> 5 == 0b110   ? 2
+                           : lead >> 4 == 0b1110  ? 3
+                           : lead >> 3 == 0b11110 ? 4
+                                                  : 0;
+        if (length == 0 || text.size() - at < size_t(length)) return false;
+        char32_t code = length == 1 ? lead : lead & (0xff >> (length + 1));
+        for (int i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            if (next >> 6 != 0b10) return false;
+            code = code << 6 | (next & 0x3f);
+        }
+        constexpr char32_t LOWEST[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < LOWEST[length] || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff) return false;
+        at += size_t(length);
+    }
+    return true;
+}
+
 LogCapture::LogCapture() {
     Log::OnLine().Add(this, [this](Log::Level level, std::string_view line) {
         lines.emplace_back(line);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -25,6 +26,10 @@ public:
 private:
     std::string path;
 };
+
+/// Whether the text is well-formed UTF-8 (RFC 3629): no overlong form, no surrogate, nothing above U+10FFFF, no
+/// character cut short. Written apart from Log::Escape, so that each checks the other.
+bool IsUtf8(std::string_view text);
 
 /// Collects the log lines that are written while it exists.
 class LogCapture : public Tracked {

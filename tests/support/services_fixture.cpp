@@ -24,7 +24,9 @@ KeyedRecord ReadRecord(const std::string& path) {
 void ServicesFixture::StartServices() {
     StopEngine();
     StartEngine();
-    WriteFile(PNConstants::PRIVACY_POLICY_FILE_PATH(), PNConstants::ACCEPT_PRIVACY_POLICY_FILE_CONTENT);
+    // Any file there stands for the player's consent, as it does for the game, so that one a test wrote stays.
+    const std::string terms = PNConstants::PRIVACY_POLICY_FILE_PATH();
+    if (!Files::Exists(terms)) WriteFile(terms, PNConstants::ACCEPT_PRIVACY_POLICY_FILE_CONTENT);
     Assets::SupplyText();
     SceneObject::Create("Services")->AddComponent<PNServiceLocator>();
     RunFrames(3);
@@ -62,11 +64,14 @@ void ServicesFixture::SetRemoteValue(const std::string& key, const std::string& 
     WriteFile(dataFolder / "backend/title_data.json", Json::Write(remoteValues));
 }
 
+std::string ServicesFixture::ScrambleSave(std::string_view text) const {
+    const auto key = ReadRecord(setup.assetsFolder + "/data/settings.json").Get<std::string>("saveKeyCharacter");
+    return TextUtils::XOREncryptDecrypt(text, ToUtf16(key).at(0));
+}
+
 KeyedRecord ServicesFixture::ReadSave() const {
     const std::string text = Files::Read(SavePath()).value();
-    if (text.starts_with('{')) return Json::ParseRecord(text);
-    const auto key = ReadRecord(setup.assetsFolder + "/data/settings.json").Get<std::string>("saveKeyCharacter");
-    return Json::ParseRecord(TextUtils::XOREncryptDecrypt(text, ToUtf16(key).at(0)));
+    return Json::ParseRecord(text.starts_with('{') ? text : ScrambleSave(text));
 }
 
 void ServicesFixture::WriteSave(std::string_view text) {

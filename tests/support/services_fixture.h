@@ -37,6 +37,8 @@ public:
     std::string SavePath() const { return dataFolder / "SaveGameData.json"; }
     /// The whole file, plain or scrambled.
     KeyedRecord ReadSave() const;
+    /// The text as a scrambled save holds it; also unscrambles.
+    std::string ScrambleSave(std::string_view text) const;
     /// Quits first, as quitting writes the save.
     void WriteSave(std::string_view text);
     /// Quits, and replaces these keys of the save's "playerData".
