@@ -10,6 +10,7 @@
 #include "engine/core/files.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
+#include "engine/program/command_line.h"
 #include "support/engine_fixture.h"
 
 TEST(Format, WritesNumbersInEachStyle) {
@@ -135,6 +136,13 @@ TEST(Log, EveryLineIsEscapedOnStandardErrorAndForItsListeners) {
     Log::Write(Log::Level::Info, "\xff");
     EXPECT_THAT(log.lines, testing::ElementsAre("last read: '\"\\xEF\\xBD'", "\\xFF"));
     EXPECT_THAT(log.errors, testing::ElementsAre("last read: '\"\\xEF\\xBD'"));
+}
+
+TEST(Log, AComplaintAboutTheCommandLineIsEscapedToo) {
+    const CLI::App app("", "pantoro-drive");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(CommandLine::Fail(app, "line 3, tap \xe5: could not be tapped"), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "pantoro-drive: line 3, tap \\xE5: could not be tapped\n");
 }
 
 TEST(Files, AFailedWriteKeepsTheOldContent) {

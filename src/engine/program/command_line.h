@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/folders.h"
+#include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 
@@ -40,8 +41,9 @@ inline void AddSharedOptions(CLI::App& app, EngineSetup& setup, Size& size) {
 }
 
 /// Prints the one line with which a program gives up, and gives its exit status.
+/// The reason may quote a script or an argument, so it is escaped as a log line is.
 inline int Fail(const CLI::App& app, const std::string& reason, int status = 1) {
-    std::fprintf(stderr, "%s: %s\n", app.get_name().c_str(), reason.c_str());
+    std::fprintf(stderr, "%s: %s\n", app.get_name().c_str(), Log::Escape(reason).c_str());
     return status;
 }
 
