@@ -143,6 +143,9 @@ Routine MapSceneController::OfferOnceAlone(Offers offers) {
     // A lesson may end in a popup that the player is still reading, such as the daily tasks: the offers wait for it
     // rather than cover it.
     co_await WaitUntil([] { return !ServiceLocator::Get<PopupManager>()->HasOpenPopup(); });
+    // The last to close may have been a level's start: the offers then wait for the next visit rather than lie over
+    // the kitchen.
+    if (isLeavingForLevel) co_return;
     if (offers.eventIntro) parts.eventButtonController->HandleEventButtonSelected();
     if (offers.rating) PNUtils::AskForRating({});
     if (offers.dailyReward) {
