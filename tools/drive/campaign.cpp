@@ -138,7 +138,8 @@ KeyedRecord Campaign::Run(std::optional<int> levels) {
     return {{"won", won},
             {"lost", lost},
             {"remaining", RemainingLevels()},
-            {"gameSeconds", std::round((driver.GameSeconds() - started) * 10) / 10}};
+            {"gameSeconds", std::round((driver.GameSeconds() - started) * 10) / 10},
+            {"now", driver.UnixSeconds()}};
 }
 
 bool Campaign::Step() {

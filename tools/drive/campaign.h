@@ -20,7 +20,8 @@ public:
     Campaign(Driver& driver, Print print, bool thrifty = false);
 
     /// Plays until `levels` more levels are won, or until none is left: then {"won", "lost", "remaining",
-    /// "gameSeconds"}. Prints each level's result as it comes. Throws `CommandError` when she is stuck.
+    /// "gameSeconds", "now"}, the last what the device's clock says then. Prints each level's result as it comes.
+    /// Throws `CommandError` when she is stuck.
     KeyedRecord Run(std::optional<int> levels);
 
 private:
