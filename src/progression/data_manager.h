@@ -454,6 +454,8 @@ public:
     /// Of the records that open the world: the live one, else the one that ended last, else the last. Null without
     /// a log.
     std::shared_ptr<WorldEventData> GetEventForEventWorld(const std::string& eventWorldID) const;
+    /// The record that opens the world next, once the moment is past; null when none is to come.
+    std::shared_ptr<WorldEventData> GetNextEventForEventWorld(const std::string& eventWorldID) const;
     /// The event that matters most comes last.
     List<EventData> GetActiveEvents(bool filterWorldEvents) const;
     /// A negative end means now.

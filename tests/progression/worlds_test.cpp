@@ -208,23 +208,29 @@ TEST_F(LiveEvents, TheHigherPriorityIsShownAndTheOtherIsNotPromotedAfterIt) {
 }
 
 TEST_F(LiveEvents, AWorldThatComesBackIsTheOpeningOnNowOrElseTheOneThatClosedLast) {
+    // Not in the order of time, which nothing asks of the file.
     ChangeContent(
         "events.json",
-        {{"events", JsonList{Fair("spring", 10, 20, 0), Fair("summer", 22, 25, 0), Fair("autumn", 30, 40, 0)}}});
+        {{"events", JsonList{Fair("spring", 10, 20, 0), Fair("autumn", 30, 40, 0), Fair("summer", 22, 25, 0)}}});
     StartServices();
     struct Case {
         int64_t hour;
         const char* shown;
+        const char* next;
     };
     int64_t hour = 0;
-    for (const Case c : {Case{0, "autumn"}, Case{15, "spring"}, Case{21, "spring"}, Case{23, "summer"},
-                         Case{26, "summer"}, Case{35, "autumn"}, Case{45, "autumn"}}) {
+    for (const Case c : {Case{0, "summer", "spring"}, Case{15, "spring", "summer"}, Case{21, "spring", "summer"},
+                         Case{23, "summer", "autumn"}, Case{26, "summer", "autumn"}, Case{35, "autumn", "none"},
+                         Case{45, "autumn", "none"}}) {
         SCOPED_TRACE(c.hour);
         PassTime((c.hour - hour) * HOUR);
         hour = c.hour;
         EXPECT_EQ(Data().GetEventForEventWorld("fair")->ID(), c.shown);
+        const auto next = Data().GetNextEventForEventWorld("fair");
+        EXPECT_EQ(next ? next->ID() : "none", c.next);
     }
     EXPECT_EQ(Data().GetEventForEventWorld("one"), nullptr);
+    EXPECT_EQ(Data().GetNextEventForEventWorld("one"), nullptr);
 }
 
 using ContentQueries = ProgressionFixture;

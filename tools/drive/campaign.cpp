@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "content/events/world_event_data.h"
 #include "content/market/market_item.h"
 #include "content/world/node_data.h"
 #include "content/world/world_data.h"
@@ -39,6 +40,8 @@ constexpr int BREAKS_BEFORE_GIVING_UP = 5;
 constexpr double SECONDS_OF_A_BREAK = 4 * 3600;
 /// How far she lets the clock run when she has to wait for lives or deliveries.
 constexpr double SECONDS_TO_SKIP = 20 * 60;
+/// The game looks for events that begin or end once a second.
+constexpr double SECONDS_FOR_AN_EVENT_TO_OPEN = 2;
 
 DataManager& Data() {
     return *ServiceLocator::Get<DataManager>();
@@ -58,6 +61,22 @@ constexpr std::string_view FALLBACK_CHOICES[] = {"Button - Claim",  "Button - Co
                                                  "Button - Travel", "Button - Positive", "Button - Confirm",
                                                  "Button - Later",  "Button - Event",    "Button - Close",
                                                  "Button - Back",   "Button - Negative", "Button - Cancel"};
+
+/// Whether an event world with levels left is open now.
+bool EventIsOpen() {
+    for (const auto& world : Data().GetLoadedWorldData(true)) {
+        if (world->TypeOfWorld() != WorldData::WorldType::Standard && !IsFinished(*world) &&
+            Data().IsEventWorldActive(world->ID())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether she can go to this standard world, other than the one she is in, and find levels left there.
+bool IsWorthATrip(const std::shared_ptr<WorldData>& world) {
+    return world != Data().CurrentWorld() && Data().IsWorldUnlocked(world->ID()) && !IsFinished(*world);
+}
 
 } // namespace
 
@@ -119,7 +138,8 @@ KeyedRecord Campaign::Run(std::optional<int> levels) {
     return {{"won", won},
             {"lost", lost},
             {"remaining", RemainingLevels()},
-            {"gameSeconds", std::round((driver.GameSeconds() - started) * 10) / 10}};
+            {"gameSeconds", std::round((driver.GameSeconds() - started) * 10) / 10},
+            {"now", driver.UnixSeconds()}};
 }
 
 bool Campaign::Step() {
@@ -193,6 +213,10 @@ bool Campaign::HandleMap() {
     if (world && IsFinished(*world)) {
         const bool inEvent = world->TypeOfWorld() != WorldData::WorldType::Standard;
         if (!inEvent && !EventIsFinished() && TryTap("Button - Event")) return true;
+        if (!EventIsFinished() && !EventIsOpen() &&
+            std::ranges::none_of(Data().GetLoadedWorldData(false), IsWorthATrip)) {
+            return WaitForTheEvent();
+        }
         if (TryTap("Button - Worlds")) return true;
     }
     return TryTap("Button - QuickPlay");
@@ -236,13 +260,27 @@ bool Campaign::Shop() {
 
 bool Campaign::ChooseWorld() {
     for (const auto& world : Data().GetLoadedWorldData(false)) {
-        if (world != Data().CurrentWorld() && Data().IsWorldUnlocked(world->ID()) && !IsFinished(*world) &&
-            TryTap("Worlds/Content/" + world->ID())) {
-            return true;
-        }
+        if (IsWorthATrip(world) && TryTap("Worlds/Content/" + world->ID())) return true;
     }
     if (!EventIsFinished() && TryTap("EventBanner/Button - Event")) return true;
     return TryTap("Button - Close");
+}
+
+bool Campaign::WaitForTheEvent() {
+    std::shared_ptr<WorldEventData> next;
+    for (const auto& world : Data().GetLoadedWorldData(true)) {
+        if (world->TypeOfWorld() == WorldData::WorldType::Standard || IsFinished(*world)) continue;
+        const auto opening = Data().GetNextEventForEventWorld(world->ID());
+        if (opening && (!next || opening->StartTime() < next->StartTime())) next = opening;
+    }
+    if (!next) throw CommandError("Stuck before an event that never opens again: " + Describe());
+    Log::Info("The campaign waits for {0} to open.", next->ID());
+    // To a second past its start: the game opens it at its next look.
+    driver.Skip(double(next->StartTime() - driver.UnixSeconds() + 1));
+    if (!driver.WaitUntil(EventIsOpen, SECONDS_FOR_AN_EVENT_TO_OPEN)) {
+        throw CommandError(Format("Stuck before {0}, which does not open at its time: {1}", next->ID(), Describe()));
+    }
+    return true;
 }
 
 void Campaign::Press(const std::function<void()>& tap) {

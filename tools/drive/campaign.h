@@ -10,8 +10,8 @@ class Driver;
 
 /// A player who goes on through the game from wherever it stands, by taps alone. She accepts the terms, does as the
 /// mentor says, takes what she is given, buys the upgrades that the market recommends with what she has earned, plays
-/// the next level, and lets the clock run on for lives and deliveries. She never uses the real-money store and never
-/// touches the save. Lives as long as one `campaign` command.
+/// the next level, and lets the clock run on for lives and deliveries, and for the event once nothing else is left.
+/// She never uses the real-money store and never touches the save. Lives as long as one `campaign` command.
 class Campaign {
 public:
     using Print = std::function<void(const KeyedRecord&)>;
@@ -20,7 +20,8 @@ public:
     Campaign(Driver& driver, Print print, bool thrifty = false);
 
     /// Plays until `levels` more levels are won, or until none is left: then {"won", "lost", "remaining",
-    /// "gameSeconds"}. Prints each level's result as it comes. Throws `CommandError` when she is stuck.
+    /// "gameSeconds", "now"}, the last what the device's clock says then. Prints each level's result as it comes.
+    /// Throws `CommandError` when she is stuck.
     KeyedRecord Run(std::optional<int> levels);
 
 private:
@@ -33,6 +34,8 @@ private:
     bool Shop();
     /// In world select: the next world with levels left, or the event.
     bool ChooseWorld();
+    /// With nothing left to play but an event that is shut: lets the clock run to its next opening.
+    bool WaitForTheEvent();
     /// Taps, and waits a moment for a screen to open or close.
     void Press(const std::function<void()>& tap);
     bool TryTap(std::string_view path);

@@ -60,6 +60,16 @@ std::shared_ptr<WorldEventData> DataManager::GetEventForEventWorld(const std::st
     return matches.empty() ? nullptr : matches.back();
 }
 
+std::shared_ptr<WorldEventData> DataManager::GetNextEventForEventWorld(const std::string& eventWorldID) const {
+    const int64_t now = DateUtils::UnixTime();
+    std::shared_ptr<WorldEventData> next;
+    for (const auto& event : RecordsWhere<WorldEventData>(
+             events, [&](const auto& event) { return event.EventWorldID() == eventWorldID; })) {
+        if (event->StartTime() > now && (!next || event->StartTime() < next->StartTime())) next = event;
+    }
+    return next;
+}
+
 DataManager::List<EventData> DataManager::GetActiveEvents(bool filterWorldEvents) const {
     List<EventData> active = Sorted(activeEvents);
     if (filterWorldEvents) {
