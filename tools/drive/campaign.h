@@ -53,8 +53,6 @@ private:
     /// The level last won, until the game has booked it.
     std::string unbooked;
     bool visitedOtherShelf = false;
-    /// Where time was skipped last, so that a wait for lives is not repeated without a change.
-    double lastSkip = -1;
 };
 
 class WorldData;
