@@ -11,16 +11,7 @@ namespace {
 /// surrogate and a byte above F4.
 constexpr std::string_view BAD_BYTES[] = {"\xef\xbd", "\x80", "\xc0\xaf", "\xed\xa0\x80", "\xf5\x80\x80\x80"};
 
-struct OutsideBytes : ProgressionFixture {
-    /// What the copies of damaged files that were set aside hold.
-    std::vector<std::string> KeptCopies() const {
-        std::vector<std::string> contents;
-        for (const std::filesystem::path& file : std::filesystem::directory_iterator(dataFolder.Path())) {
-            if (file.string().find(".damaged-") != std::string::npos) contents.push_back(Files::Read(file).value());
-        }
-        return contents;
-    }
-};
+using OutsideBytes = ProgressionFixture;
 
 TEST_F(OutsideBytes, EachReaderOfAFileLogsThemEscapedAsUtf8AndADamagedSaveIsKeptByteForByte) {
     struct File {
@@ -82,7 +73,7 @@ TEST_F(OutsideBytes, EachReaderOfAFileLogsThemEscapedAsUtf8AndADamagedSaveIsKept
                 EXPECT_THAT(log.lines, Contains(AllOf(StartsWith(file.complaint), HasSubstr(escaped))));
             }
             // Whatever was set aside before is still there, as it was, beside the new save.
-            EXPECT_THAT(KeptCopies(), UnorderedElementsAreArray(damagedSaves));
+            EXPECT_THAT(DamagedFiles(), UnorderedElementsAreArray(damagedSaves));
             EXPECT_TRUE(Files::Exists(SavePath()));
 
             StopEngine();

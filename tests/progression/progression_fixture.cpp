@@ -1,6 +1,9 @@
 #include "progression/progression_fixture.h"
 
+#include <filesystem>
+
 #include "content/rules/level_report.h"
+#include "engine/core/files.h"
 #include "engine/core/strings.h"
 
 namespace {
@@ -140,4 +143,12 @@ ProgressionFixture::ProgressionFixture() {
 
 void ProgressionFixture::CompleteLevels(std::initializer_list<const char*> levelIDs) {
     for (const char* levelID : levelIDs) Data().SetLevelState(levelID, LevelCompleteState::Won);
+}
+
+std::vector<std::string> ProgressionFixture::DamagedFiles() const {
+    std::vector<std::string> contents;
+    for (const std::filesystem::path& file : std::filesystem::directory_iterator(dataFolder.Path())) {
+        if (file.string().find(".damaged-") != std::string::npos) contents.push_back(Files::Read(file).value());
+    }
+    return contents;
 }

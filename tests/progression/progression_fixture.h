@@ -18,6 +18,8 @@ public:
     static int64_t Count(const std::string& itemID) { return Data().GetInventoryItemCount(itemID); }
     static int64_t Balance(const std::string& currencyID) { return Data().GetCurrencyValue(currencyID); }
     static void CompleteLevels(std::initializer_list<const char*> levelIDs);
+    /// What the copies of damaged saves that were set aside beside the save hold.
+    std::vector<std::string> DamagedFiles() const;
 };
 
 /// The ids of a list of records.

@@ -19,14 +19,6 @@ using namespace testing;
 namespace {
 
 struct Saving : ProgressionFixture {
-    std::vector<std::string> DamagedFiles() const {
-        std::vector<std::string> contents;
-        for (const std::filesystem::path& file : std::filesystem::directory_iterator(dataFolder.Path())) {
-            if (file.string().find(".damaged-") != std::string::npos) contents.push_back(Files::Read(file).value());
-        }
-        return contents;
-    }
-
     std::vector<std::string> TakeDamagedFiles() const {
         std::vector<std::string> contents = DamagedFiles();
         for (const std::filesystem::path& file : std::filesystem::directory_iterator(dataFolder.Path())) {
